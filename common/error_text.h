@@ -1,0 +1,18 @@
+#pragma once
+// What the error box shows: its text and its caption.
+#include <string>
+#include <string_view>
+
+namespace num {
+
+// The error's message, with a full stop appended when its last character has
+// a code above that of "." (so "…operation" ends with ".", but "…value'" or
+// "…(the limit is 1000000)" does not get one).
+std::string ErrorBoxText(std::string_view message);
+
+// The application title from the program file's path: the name after the last
+// "/" or "\", cut at its first ".", the first character in upper case and the
+// rest in lower case ("/usr/bin/mirtal" → "Mirtal", "CALC.EXE" → "Calc").
+std::string ApplicationTitle(std::string_view program_path);
+
+}  // namespace num

@@ -1,0 +1,131 @@
+// The coaxial line: default column (a 5 mm / 18 mm copper-like line 3.5 m long,
+// band 10 MHz – 8.33 GHz, 100 points) and every way a run can end.
+#include <gtest/gtest.h>
+
+#include "line_outcome.h"
+
+namespace {
+
+using zorbaks::Summary;
+
+LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr) {
+    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+    if (change) change(fields);
+    return RunLine(zorbaks::RunCoaxial, fields);
+}
+
+TEST(CoaxialSweep, DefaultTexts) {
+    const LineOutcome run = Coaxial();
+    ASSERT_EQ(run.error, "");
+    const RecordingReceiver& r = run.received;
+    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
+                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
+    EXPECT_EQ(r.summaryText(Summary::Fmax), "8333333333.33333");
+    EXPECT_EQ(r.summaryText(Summary::Fmin), "10000000");
+    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmin), "2.48103697159026E-5");
+    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmax), "0.000716213681708526");
+    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmax), "0.402799868706021");
+    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmin), "0.732483359842447");
+
+    ASSERT_EQ(r.points.size(), 100u);
+    EXPECT_EQ(r.pointText(0), (std::array<std::string, 3>{"10000000", "2.48103697159026E-5", "4.59999549981057"}));
+    EXPECT_EQ(r.pointText(99), (std::array<std::string, 3>{"8269899999.99999", "0.0007134825651929", "4.75027838833655"}));
+    // The frequency advances by repeated addition of (fmax + fmin) / N.
+    EXPECT_EQ(RecordingReceiver::Text(r.points[1].frequency), "93433333.3333333");
+    for (const num::SweepPoint& p : r.points) EXPECT_LT(p.frequency, *r.summary[0]);
+}
+
+const LineCase kCases[] = {
+    // Point counts.
+    {"N = 1", [](zorbaks::LineFields& f) { f.points = "1"; }, "", 6, 1},
+    {"N = 2", [](zorbaks::LineFields& f) { f.points = "2"; }, "", 6, 2},
+    {"N = 2.5", [](zorbaks::LineFields& f) { f.points = "2.5"; }, "", 6, 3},
+    {"N = 1000", [](zorbaks::LineFields& f) { f.points = "1000"; }, "", 6, 998},
+    {"N = 1e6000 reads as infinity: zero step", [](zorbaks::LineFields& f) { f.points = "1e6000"; }, "", 6, 1},
+    {"swapped wavelengths", [](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); }, "", 6, 1},
+    {"empty amplitude field", [](zorbaks::LineFields& f) { f.amplitude = ""; }, "", 6, 100},
+    {"b < a", [](zorbaks::LineFields& f) { f.b = "2e-3"; }, "", 6, 100},
+    // Failures, in the order of the steps.
+    {"E too large for a double", [](zorbaks::LineFields& f) { f.amplitude = "1e400"; }, "Floating point overflow", 0, 0},
+    {"digits beyond the extended range", [](zorbaks::LineFields& f) { f.length = "1e5000"; }, "Floating point overflow", 0, 0},
+    {"empty maximum wavelength", [](zorbaks::LineFields& f) { f.lambdaMax = ""; }, "Floating point division by zero", 0, 0},
+    {"minimum wavelength 0", [](zorbaks::LineFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero", 0, 0},
+    {"empty pulse time", [](zorbaks::LineFields& f) { f.pulse = ""; }, "Floating point division by zero", 0, 0},
+    {"conductivity 0", [](zorbaks::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 2, 0},
+    {"b = 0", [](zorbaks::LineFields& f) { f.b = "0"; }, "Floating point division by zero", 2, 0},
+    {"negative conductivity", [](zorbaks::LineFields& f) { f.conductivity = "-2.7e+7"; }, "Invalid floating point operation", 2, 0},
+    {"a = 0", [](zorbaks::LineFields& f) { f.a = "0"; }, "Floating point division by zero", 2, 0},
+    {"b / a < 0", [](zorbaks::LineFields& f) { f.a = "-5e-3"; }, "Invalid floating point operation", 2, 0},
+    {"b = a", [](zorbaks::LineFields& f) { f.b = "5e-3"; }, "Floating point division by zero", 2, 0},
+    {"negative minimum wavelength", [](zorbaks::LineFields& f) { f.lambdaMin = "-36e-3"; }, "Invalid floating point operation", 3, 0},
+    {"phase length beyond 2^63 turns", [](zorbaks::LineFields& f) { f.length = "1e30"; }, "Invalid floating point operation", 4, 0},
+    {"N = 0", [](zorbaks::LineFields& f) { f.points = "0"; }, "Floating point division by zero", 6, 0},
+    {"empty point count", [](zorbaks::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
+    {"N = -100: second frequency negative", [](zorbaks::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
+    {"N = -1000: third frequency negative", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 2},
+    // The sweep bound.
+    {"N = 1e20 cannot move f", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+    {"N needing a million points", [](zorbaks::LineFields& f) { f.points = "1003000"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+};
+
+TEST(CoaxialSweep, OutcomesByInput) {
+    for (const LineCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const LineOutcome run = Coaxial(c.change);
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(run.received.summariesSet(), c.summaries);
+        EXPECT_EQ(run.received.points.size(), c.points);
+    }
+}
+
+TEST(CoaxialSweep, SwappedWavelengthsGiveOnePointAtTheUpperFrequency) {
+    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
+    EXPECT_EQ(run.received.summaryText(Summary::Fmax), "10000000");
+    EXPECT_EQ(RecordingReceiver::Text(run.received.points.at(0).frequency), "8333333333.33333");
+}
+
+TEST(CoaxialSweep, TwoPointsAreFminAndFminPlusFmid) {
+    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) { f.points = "2"; });
+    ASSERT_EQ(run.received.points.size(), 2u);
+    const double fmin = *run.received.summary[1], fmax = *run.received.summary[0];
+    EXPECT_EQ(run.received.points[1].frequency, fmin + (fmax + fmin) / 2);
+}
+
+TEST(CoaxialSweep, SignsOfTheFigures) {
+    // A negative length gives fractions in (−1, 0], so phase figures in (−6.28, 0].
+    const LineOutcome negativeL = Coaxial([](zorbaks::LineFields& f) { f.length = "-3.5"; });
+    ASSERT_EQ(negativeL.received.points.size(), 100u);
+    for (const num::SweepPoint& p : negativeL.received.points) {
+        EXPECT_LE(p.phase, 0.0);
+        EXPECT_GT(p.phase, -6.28);
+    }
+    const LineOutcome zeroL = Coaxial([](zorbaks::LineFields& f) { f.length = "0"; });
+    for (const num::SweepPoint& p : zeroL.received.points) EXPECT_EQ(p.phase, 0.0);
+    // b < a makes ln(b / a) and every amplitude figure negative.
+    const LineOutcome thin = Coaxial([](zorbaks::LineFields& f) { f.b = "2e-3"; });
+    for (const num::SweepPoint& p : thin.received.points) EXPECT_LT(p.amplitude, 0.0);
+}
+
+TEST(CoaxialSweep, LenientReadingUsesTheDigitsBeforeAMalformedCharacter) {
+    // "100x" reads as 100 and "3.5 m" as 35: the run goes on with those numbers.
+    const LineOutcome typed = Coaxial([](zorbaks::LineFields& f) { f.points = "100x"; });
+    EXPECT_EQ(typed.received.points.size(), 100u);
+    const LineOutcome spaced = Coaxial([](zorbaks::LineFields& f) { f.length = "35"; });
+    const LineOutcome suffixed = Coaxial([](zorbaks::LineFields& f) { f.length = "3.5 m"; });
+    EXPECT_EQ(suffixed.received.points.back().phase, spaced.received.points.back().phase);
+}
+
+TEST(CoaxialSweep, RunawayNegativeStepEndsAtTheLimit) {
+    // Both wavelengths and the conductivity negative with fmin < fmax: every
+    // point stays computable while f walks away downward.
+    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) {
+        f.lambdaMax = "-36e-3";
+        f.lambdaMin = "-30";
+        f.conductivity = "-2.7e+7";
+    });
+    EXPECT_EQ(run.error, "Too many sweep points (the limit is 1000000)");
+    EXPECT_EQ(run.received.summariesSet(), 6u);
+    EXPECT_EQ(run.received.points.size(), 1000000u);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Runs a zorbaks calculation and keeps what it handed on and how it ended.
+#include <string>
+
+#include "line_sweeps.h"
+#include "recording_receiver.h"
+
+struct LineOutcome {
+    RecordingReceiver received;
+    std::string error;  // empty when the run ended normally
+};
+
+template <class Calculation>
+LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields) {
+    LineOutcome outcome;
+    try {
+        calculation(fields, outcome.received);
+    } catch (const num::Exception& e) {
+        outcome.error = e.message();
+    }
+    return outcome;
+}
+
+// A change to the default fields, with what the run must then deliver.
+struct LineCase {
+    const char* name;
+    void (*change)(zorbaks::LineFields&);
+    const char* error;           // "" for a normal end
+    std::size_t summaries;       // labels set before the end
+    std::size_t points;          // points delivered
+};

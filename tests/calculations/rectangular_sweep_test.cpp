@@ -1,0 +1,100 @@
+// The rectangular waveguide: default column (58 × 29 mm guide, 15 m, band
+// 2.61–5.17 GHz just above the 2.59 GHz cut-off, 33 points) and every way a
+// run can end.
+#include <gtest/gtest.h>
+
+#include "line_outcome.h"
+
+namespace {
+
+using zorbaks::Summary;
+
+LineOutcome Rectangular(void (*change)(zorbaks::LineFields&) = nullptr) {
+    zorbaks::LineFields fields = zorbaks::RectangularDefaults();
+    if (change) change(fields);
+    return RunLine(zorbaks::RunRectangular, fields);
+}
+
+TEST(RectangularSweep, DefaultTexts) {
+    const LineOutcome run = Rectangular();
+    ASSERT_EQ(run.error, "");
+    const RecordingReceiver& r = run.received;
+    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
+                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
+    EXPECT_EQ(r.summaryText(Summary::Fmax), "5172413793.10345");
+    EXPECT_EQ(r.summaryText(Summary::Fmin), "2608695652.17391");
+    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmin), "0.0186083188949295");
+    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmax), "0.00249909819644474");
+    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmax), "6.10470752576059");
+    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmin), "0.565041024464719");
+
+    ASSERT_EQ(r.points.size(), 33u);
+    // The first point is computed like the values at fmin.
+    EXPECT_EQ(r.pointText(0), (std::array<std::string, 3>{"2608695652.17391", "0.0186083188949295", "0.565041024464719"}));
+    EXPECT_EQ(RecordingReceiver::Text(r.points[1].frequency - r.points[0].frequency).substr(0, 11), "77811094.45");
+    EXPECT_EQ(RecordingReceiver::Text(r.points.back().frequency), "5098650674.66267");
+}
+
+const LineCase kCases[] = {
+    {"N = 1", [](zorbaks::LineFields& f) { f.points = "1"; }, "", 6, 1},
+    {"N = 3", [](zorbaks::LineFields& f) { f.points = "3"; }, "", 6, 1},
+    {"N = 2.5 used as read", [](zorbaks::LineFields& f) { f.points = "2.5"; }, "", 6, 1},
+    {"N = 4", [](zorbaks::LineFields& f) { f.points = "4"; }, "", 6, 2},
+    {"N = 1000", [](zorbaks::LineFields& f) { f.points = "1000"; }, "", 6, 330},
+    {"N = 1e6000: zero step", [](zorbaks::LineFields& f) { f.points = "1e6000"; }, "", 6, 1},
+    {"swapped wavelengths", [](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); }, "", 6, 1},
+    {"equal wavelengths", [](zorbaks::LineFields& f) { f.lambdaMax = f.lambdaMin; }, "", 6, 1},
+    {"unused fields hold anything", [](zorbaks::LineFields& f) { f.amplitude = "abc"; f.pulse = "1e300"; }, "", 6, 33},
+    // Failures.
+    {"a field too large for a double", [](zorbaks::LineFields& f) { f.pulse = "1e400"; }, "Floating point overflow", 0, 0},
+    {"maximum wavelength 0", [](zorbaks::LineFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero", 0, 0},
+    {"minimum wavelength 0", [](zorbaks::LineFields& f) { f.lambdaMin = ""; }, "Floating point division by zero", 0, 0},
+    {"wavelength so small the band overflows", [](zorbaks::LineFields& f) { f.lambdaMin = "1e-310"; }, "Floating point overflow", 0, 0},
+    {"a = 0", [](zorbaks::LineFields& f) { f.a = "0"; }, "Floating point division by zero", 0, 0},
+    {"b = 0", [](zorbaks::LineFields& f) { f.b = "0"; }, "Invalid floating point operation", 0, 0},
+    {"band starts below cut-off", [](zorbaks::LineFields& f) { f.lambdaMax = "0.2"; }, "Invalid floating point operation", 0, 0},
+    {"conductivity 0", [](zorbaks::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 0, 0},
+    {"negative conductivity", [](zorbaks::LineFields& f) { f.conductivity = "-5.7e+7"; }, "Invalid floating point operation", 0, 0},
+    {"N = 0", [](zorbaks::LineFields& f) { f.points = "0"; }, "Floating point division by zero", 6, 0},
+    {"empty point count", [](zorbaks::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
+    {"N = -100: below cut-off at once", [](zorbaks::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
+    {"N = -1000", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 3},
+    {"N = 1e20 cannot move f", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+    {"N needing a million points", [](zorbaks::LineFields& f) { f.points = "3100000"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+};
+
+TEST(RectangularSweep, OutcomesByInput) {
+    for (const LineCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const LineOutcome run = Rectangular(c.change);
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(run.received.summariesSet(), c.summaries);
+        EXPECT_EQ(run.received.points.size(), c.points);
+    }
+}
+
+TEST(RectangularSweep, PointFrequencies) {
+    const LineOutcome four = Rectangular([](zorbaks::LineFields& f) { f.points = "4"; });
+    EXPECT_EQ(RecordingReceiver::Text(four.received.points.at(1).frequency), "4553973013.49325");
+    const LineOutcome thousand = Rectangular([](zorbaks::LineFields& f) { f.points = "1000"; });
+    EXPECT_EQ(RecordingReceiver::Text(thousand.received.points.back().frequency), "5168680659.67012");
+    const LineOutcome swapped = Rectangular([](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
+    EXPECT_EQ(swapped.received.summaryText(Summary::Fmax), "2608695652.17391");
+    EXPECT_EQ(RecordingReceiver::Text(swapped.received.points.at(0).frequency), "5172413793.10345");
+}
+
+TEST(RectangularSweep, PhaseRangeFollowsTheSignOfTheLength) {
+    const LineOutcome zero = Rectangular([](zorbaks::LineFields& f) { f.length = "0"; });
+    EXPECT_EQ(*zero.received.summary[4], 0.0);
+    EXPECT_EQ(*zero.received.summary[5], 0.0);
+    for (const num::SweepPoint& p : zero.received.points) EXPECT_EQ(p.phase, 0.0);
+
+    const LineOutcome negative = Rectangular([](zorbaks::LineFields& f) { f.length = "-15"; });
+    ASSERT_EQ(negative.received.points.size(), 33u);
+    for (const num::SweepPoint& p : negative.received.points) {
+        EXPECT_LE(p.phase, 0.0);
+        EXPECT_GE(p.phase, -6.28);
+    }
+}
+
+}  // namespace
