@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs what the project needs on Debian 12, builds it, and then starts a
+# program or runs the tests.
+#
+#   bash scripts/setup.sh run [mirtal|zorbaks]   install, build, start (default mirtal)
+#   bash scripts/setup.sh test                   install, build, run every test
+#   bash scripts/setup.sh build                  install and build only
+set -euo pipefail
+
+action=${1:-run}
+program=${2:-mirtal}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+
+packages=(
+  g++ cmake make pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  fonts-liberation fonts-wine
+  xvfb xauth xdotool imagemagick python3
+)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_project() {
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$build" -j"$(nproc)"
+}
+
+install_packages
+build_project
+
+case "$action" in
+  build) ;;
+  test)
+    cd "$build"
+    ctest --output-on-failure -j"$(nproc)"
+    ;;
+  run)
+    case "$program" in
+      mirtal|zorbaks) ;;
+      *) echo "unknown program '$program' (mirtal or zorbaks)" >&2; exit 2 ;;
+    esac
+    binary="$build/$program/$program"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "Built $binary, but there is no display to start it on."
+      echo "On a machine without one: xvfb-run $binary"
+      exit 0
+    fi
+    exec "$binary"
+    ;;
+  *) echo "usage: $0 run [mirtal|zorbaks] | test | build" >&2; exit 2 ;;
+esac
