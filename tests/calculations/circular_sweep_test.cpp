@@ -97,8 +97,12 @@ TEST(CircularSweep, VariationsOfTheWorkedExample) {
         ASSERT_EQ(run.error, "");
         ASSERT_EQ(run.points.size(), v.points);
         EXPECT_EQ(Text(run.points[0].frequency), v.firstFrequency);
-        if (v.firstAmplitude) EXPECT_EQ(Text(run.points[0].amplitude), v.firstAmplitude);
-        if (v.firstPhase) EXPECT_EQ(Text(run.points[0].phase), v.firstPhase);
+        if (v.firstAmplitude) {
+            EXPECT_EQ(Text(run.points[0].amplitude), v.firstAmplitude);
+        }
+        if (v.firstPhase) {
+            EXPECT_EQ(Text(run.points[0].phase), v.firstPhase);
+        }
     }
 }
 

@@ -1,0 +1,101 @@
+// Points per second of each sweep, every point's three numbers written as
+// text by FormatGeneral, about a million points each.
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "circular_sweep.h"
+#include "line_sweeps.h"
+#include "number_text.h"
+#ifdef WITH_LINESWEEP_WRITER
+#include "sweep_output.h"
+#endif
+
+namespace {
+
+// Formats each point into a buffer, as a memo line or an output line would.
+struct FormattingReceiver : zorbaks::LineReceiver {
+    std::size_t points = 0;
+    std::size_t characters = 0;  // keeps the formatting observable
+
+    void takeSummary(zorbaks::Summary, double) override {}
+    void takePoint(const num::SweepPoint& point) override {
+        char text[3 * num::kFormatGeneralMax];
+        std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(point.frequency)), text);
+        length += num::FormatGeneral(num::Ext(static_cast<long double>(point.amplitude)), text + length);
+        length += num::FormatGeneral(num::Ext(static_cast<long double>(point.phase)), text + length);
+        characters += length;
+        ++points;
+    }
+};
+
+#ifdef WITH_LINESWEEP_WRITER
+// The whole text line of linesweep, tabs and line end included, into a
+// buffer emptied every 64 KiB as the program's output would be.
+struct LineWritingReceiver : FormattingReceiver {
+    std::string buffer;
+    void takePoint(const num::SweepPoint& point) override {
+        linesweep::AppendPointLine(buffer, point, linesweep::PointFormat::Text);
+        ++points;
+        if (buffer.size() >= (1u << 16)) {
+            characters += buffer.size();
+            buffer.clear();
+        }
+    }
+};
+#endif
+
+// Runs `sweep` into a fresh receiver three times and reports the best run.
+template <class Receiver>
+void Measure(const char* name, const std::function<void(Receiver&)>& sweep) {
+    double best = 0;
+    std::size_t points = 0, characters = 0;
+    for (int round = 0; round < 3; ++round) {
+        Receiver receiver;
+        const auto start = std::chrono::steady_clock::now();
+        sweep(receiver);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const double rate = static_cast<double>(receiver.points) / elapsed.count();
+        if (rate > best) best = rate;
+        points = receiver.points;
+        characters = receiver.characters;
+    }
+    std::printf("%-34s %9zu points  %12.0f points/s  %6.3f us/point  (%zu chars)\n", name, points, best,
+                1e6 / best, characters);
+}
+
+zorbaks::LineFields WithPoints(zorbaks::LineFields fields, const char* n) {
+    fields.points = n;
+    return fields;
+}
+
+template <class Receiver>
+void MeasureAll(const char* suffix) {
+    const std::string tag = suffix;
+    Measure<Receiver>(("circular, 47620 runs" + tag).c_str(), [](Receiver& r) {
+        // The circular sweep has 21 points for any band wider than 21 Hz, so
+        // the worked example is repeated to reach about a million points.
+        mirtal::CircularFields fields;
+        fields.metalIndex = 0;
+        fields.lambdaMax = "0.046875";
+        fields.lambdaMin = "0.03125";
+        mirtal::CircularSweep sweep;
+        for (int run = 0; run < 47620; ++run) sweep.run(fields, r);
+    });
+    Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(), [](Receiver& r) {
+        zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "1000000"), r);
+    });
+    Measure<Receiver>(("rectangular, N = 3000000" + tag).c_str(), [](Receiver& r) {
+        zorbaks::RunRectangular(WithPoints(zorbaks::RectangularDefaults(), "3000000"), r);
+    });
+}
+
+}  // namespace
+
+int main() {
+    MeasureAll<FormattingReceiver>("");
+#ifdef WITH_LINESWEEP_WRITER
+    MeasureAll<LineWritingReceiver>(", lines");
+#endif
+}

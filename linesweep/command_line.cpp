@@ -1,0 +1,181 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+
+namespace linesweep {
+namespace {
+
+// An option sets one field of the request from its text; a flag has no setter.
+using Setter = void (*)(SweepRequest&, std::string_view);
+
+struct Option {
+    std::string_view name;  // without the leading "--"
+    Setter set;
+};
+
+template <std::string mirtal::CircularFields::*Field>
+void SetCircular(SweepRequest& request, std::string_view text) {
+    request.circular.*Field = std::string(text);
+}
+
+template <std::string zorbaks::LineFields::*Field>
+void SetLine(SweepRequest& request, std::string_view text) {
+    request.line.*Field = std::string(text);
+}
+
+void SetMetal(SweepRequest& request, std::string_view text) {
+    constexpr std::array<std::string_view, 4> kIndices = {"-1", "0", "1", "2"};
+    const auto found = std::find(kIndices.begin(), kIndices.end(), text);
+    if (found == kIndices.end())
+        throw UsageError("--metal takes -1, 0, 1 or 2, not '" + std::string(text) + "'");
+    request.circular.metalIndex = static_cast<int>(found - kIndices.begin()) - 1;
+}
+
+constexpr Option kCircularOptions[] = {
+    {"length", SetCircular<&mirtal::CircularFields::length>},
+    {"amplitude", SetCircular<&mirtal::CircularFields::amplitude>},
+    {"radius", SetCircular<&mirtal::CircularFields::radius>},
+    {"metal", SetMetal},
+    {"lambda-max", SetCircular<&mirtal::CircularFields::lambdaMax>},
+    {"lambda-min", SetCircular<&mirtal::CircularFields::lambdaMin>},
+    {"csv", nullptr},
+};
+
+constexpr Option kLineOptions[] = {
+    {"points", SetLine<&zorbaks::LineFields::points>},
+    {"amplitude", SetLine<&zorbaks::LineFields::amplitude>},
+    {"length", SetLine<&zorbaks::LineFields::length>},
+    {"a", SetLine<&zorbaks::LineFields::a>},
+    {"b", SetLine<&zorbaks::LineFields::b>},
+    {"lambda-min", SetLine<&zorbaks::LineFields::lambdaMin>},
+    {"lambda-max", SetLine<&zorbaks::LineFields::lambdaMax>},
+    {"conductivity", SetLine<&zorbaks::LineFields::conductivity>},
+    {"pulse", SetLine<&zorbaks::LineFields::pulse>},
+    {"csv", nullptr},
+};
+
+SweepRequest StartRequest(std::string_view command) {
+    SweepRequest request;
+    if (command == "circular") {
+        request.calculation = Calculation::Circular;
+    } else if (command == "coaxial") {
+        request.calculation = Calculation::Coaxial;
+        request.line = zorbaks::CoaxialDefaults();
+    } else if (command == "rectangular") {
+        request.calculation = Calculation::Rectangular;
+        request.line = zorbaks::RectangularDefaults();
+    } else {
+        throw UsageError("unknown command '" + std::string(command) + "'");
+    }
+    return request;
+}
+
+std::span<const Option> OptionsOf(Calculation calculation) {
+    if (calculation == Calculation::Circular) return kCircularOptions;
+    return kLineOptions;
+}
+
+}  // namespace
+
+Request ParseCommandLine(std::span<const std::string_view> args) {
+    if (args.empty()) throw UsageError("no command given");
+    if (args[0] == "--help" || args[0] == "-h") return HelpRequest{};
+    if (args[0] == "--version") return VersionRequest{};
+
+    SweepRequest request = StartRequest(args[0]);
+    const std::span<const Option> options = OptionsOf(request.calculation);
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        const std::string_view arg = args[k];
+        if (arg == "--help" || arg == "-h") return HelpRequest{};
+        if (!arg.starts_with("--")) throw UsageError("unexpected argument '" + std::string(arg) + "'");
+
+        // "--name=T" carries its value; "--name" takes the next argument as
+        // it stands, even when that begins with "-" or is empty.
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const Option& o) { return o.name == name; });
+        if (option == options.end())
+            throw UsageError("unknown option '--" + std::string(name) + "' for " + std::string(args[0]));
+
+        if (option->set == nullptr) {
+            if (equals != std::string_view::npos) throw UsageError("--" + std::string(name) + " takes no value");
+            request.csv = true;
+        } else if (equals != std::string_view::npos) {
+            option->set(request, arg.substr(equals + 1));
+        } else if (k + 1 < args.size()) {
+            option->set(request, args[++k]);
+        } else {
+            throw UsageError("--" + std::string(name) + " needs a value");
+        }
+    }
+    return request;
+}
+
+std::string_view ShortUsage() {
+    return "Usage: linesweep circular|coaxial|rectangular [--OPTION T]... [--csv]\n"
+           "Try 'linesweep --help' for the options.\n";
+}
+
+std::string HelpText() {
+    const mirtal::CircularFields circular;
+    const zorbaks::LineFields coaxial = zorbaks::CoaxialDefaults();
+    const zorbaks::LineFields rectangular = zorbaks::RectangularDefaults();
+    const auto column = [](const std::string& coax, const std::string& rect) {
+        std::string text = coax;
+        text.resize(std::max<std::size_t>(text.size(), 10), ' ');
+        return text + rect;
+    };
+
+    std::string text =
+        "Usage:\n"
+        "  linesweep circular    [--length T] [--amplitude T] [--radius T] [--metal I]\n"
+        "                        [--lambda-max T] [--lambda-min T] [--csv]\n"
+        "  linesweep coaxial     [--points T] [--amplitude T] [--length T] [--a T] [--b T]\n"
+        "                        [--lambda-min T] [--lambda-max T] [--conductivity T]\n"
+        "                        [--pulse T] [--csv]\n"
+        "  linesweep rectangular (the options of coaxial)\n"
+        "  linesweep --help | --version\n"
+        "\n"
+        "Runs one sweep of the circular waveguide, the coaxial line or the rectangular\n"
+        "waveguide and writes its points to standard output as they are computed.\n"
+        "\n"
+        "Each T is a field text exactly as typed into the window, read as the window\n"
+        "reads it: strictly for circular, with the locale's decimal separator;\n"
+        "leniently for coaxial and rectangular, with \".\" only. Write --name T or\n"
+        "--name=T; a T may begin with \"-\" and may be empty (an empty field). When an\n"
+        "option is given more than once, the last one counts. An option left out\n"
+        "keeps the window's initial text:\n"
+        "\n"
+        "  circular:      --length " + circular.length + "  --amplitude " + circular.amplitude +
+        "  --radius " + circular.radius + " (mm)\n"
+        "                 --lambda-max and --lambda-min empty: give both\n"
+        "  --metal I      wall metal: 0 copper, 1 brass, 2 silver, -1 none (the default;\n"
+        "                 conductivity 0, so the sweep fails)\n"
+        "\n"
+        "                 coaxial   rectangular\n"
+        "  --points       " + column(coaxial.points, rectangular.points) + "\n"
+        "  --amplitude    " + column(coaxial.amplitude, rectangular.amplitude) + "\n"
+        "  --length       " + column(coaxial.length, rectangular.length) + "\n"
+        "  --a            " + column(coaxial.a, rectangular.a) + "\n"
+        "  --b            " + column(coaxial.b, rectangular.b) + "\n"
+        "  --lambda-min   " + column(coaxial.lambdaMin, rectangular.lambdaMin) + "\n"
+        "  --lambda-max   " + column(coaxial.lambdaMax, rectangular.lambdaMax) + "\n"
+        "  --conductivity " + column(coaxial.conductivity, rectangular.conductivity) + "\n"
+        "  --pulse        " + column(coaxial.pulse, rectangular.pulse) + "\n"
+        "\n"
+        "Output: for coaxial and rectangular first six summary lines, caption TAB value\n"
+        "(Fmax:, Fmin:, АЧХ мин, АЧХ макс, ФЧХ макс, ФЧХ мин); then one line per sweep\n"
+        "point: frequency (Hz) TAB amplitude TAB phase (rad). Circular writes only the\n"
+        "point lines. Numbers have at most 15 significant digits and the locale's\n"
+        "decimal separator.\n"
+        "  --csv          only the points, as CSV (RFC 4180, CRLF line ends) with the\n"
+        "                 header f_Hz,amplitude,phase_rad and \".\" as decimal mark\n"
+        "\n"
+        "Exit status: 0 success; 1 calculation error (its message on standard error,\n"
+        "the points before it on standard output) or output failure; 2 usage error.\n";
+    return text;
+}
+
+}  // namespace linesweep

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of linesweep: which calculation to run, with which field
+// texts, and in which output format.
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "circular_sweep.h"
+#include "line_sweeps.h"
+
+namespace linesweep {
+
+enum class Calculation { Circular, Coaxial, Rectangular };
+
+// One sweep to run. Only the fields of the chosen calculation are used; every
+// field not named on the command line keeps the window's initial text.
+struct SweepRequest {
+    Calculation calculation = Calculation::Circular;
+    mirtal::CircularFields circular;
+    zorbaks::LineFields line;
+    bool csv = false;
+};
+
+struct HelpRequest {};
+struct VersionRequest {};
+
+using Request = std::variant<SweepRequest, HelpRequest, VersionRequest>;
+
+// A command line that names no calculation, an unknown command or option, an
+// option without its value, or a wall-metal index other than -1, 0, 1, 2.
+class UsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// `args` are the arguments after the program name. Throws UsageError.
+Request ParseCommandLine(std::span<const std::string_view> args);
+
+// The full help text (--help) and the short reminder shown after a usage error.
+std::string HelpText();
+std::string_view ShortUsage();
+
+}  // namespace linesweep

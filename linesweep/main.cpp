@@ -1,0 +1,34 @@
+// linesweep: the circular, coaxial and rectangular sweeps on the command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "decimal_separator.h"
+#include "run_sweep.h"
+
+int main(int argc, char** argv) {
+    num::LoadDecimalSeparatorFromLocale();
+
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    linesweep::Request request;
+    try {
+        request = linesweep::ParseCommandLine(args);
+    } catch (const linesweep::UsageError& error) {
+        const std::string_view usage = linesweep::ShortUsage();
+        std::fprintf(stderr, "linesweep: %s\n%.*s", error.what(), static_cast<int>(usage.size()), usage.data());
+        return 2;
+    }
+
+    if (std::holds_alternative<linesweep::HelpRequest>(request)) {
+        std::fputs(linesweep::HelpText().c_str(), stdout);
+    } else if (std::holds_alternative<linesweep::VersionRequest>(request)) {
+        std::fputs("linesweep " LINESWEEP_VERSION "\n", stdout);
+    } else {
+        linesweep::BufferedOutput out(STDOUT_FILENO);
+        return linesweep::RunSweep(std::get<linesweep::SweepRequest>(request), out, stderr);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,45 @@
+#include "run_sweep.h"
+
+#include "error_text.h"
+#include "errors.h"
+
+namespace linesweep {
+namespace {
+
+void Calculate(const SweepRequest& request, SweepWriter& writer) {
+    switch (request.calculation) {
+        case Calculation::Circular:
+            mirtal::CircularSweep().run(request.circular, writer);
+            return;
+        case Calculation::Coaxial:
+            zorbaks::RunCoaxial(request.line, writer);
+            return;
+        case Calculation::Rectangular:
+            zorbaks::RunRectangular(request.line, writer);
+            return;
+    }
+}
+
+}  // namespace
+
+int RunSweep(const SweepRequest& request, BufferedOutput& out, std::FILE* errors) {
+    try {
+        SweepWriter writer(out, request.csv ? PointFormat::Csv : PointFormat::Text);
+        try {
+            Calculate(request, writer);
+        } catch (const num::Exception& error) {
+            // What was delivered goes out before the message, so that a
+            // terminal or a shared log shows them in the order they arose.
+            out.flush();
+            std::fprintf(errors, "%s\n", num::ErrorBoxText(error.message()).c_str());
+            return 1;
+        }
+        out.flush();
+        return 0;
+    } catch (const OutputError& error) {
+        std::fprintf(errors, "linesweep: %s\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace linesweep

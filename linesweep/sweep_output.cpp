@@ -1,0 +1,97 @@
+#include "sweep_output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "decimal_separator.h"
+#include "number_text.h"
+
+namespace linesweep {
+namespace {
+
+// CSV lines end in CRLF as RFC 4180 prescribes: CSV readers on every platform
+// accept it, and users of line-oriented tools have the tab-separated output.
+constexpr std::string_view kCsvLineEnd = "\r\n";
+
+void AppendNumber(std::string& out, double value, PointFormat format) {
+    char text[num::kFormatGeneralMax];
+    const std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(value)), text);
+    const char separator = num::DecimalSeparator();
+    if (format == PointFormat::Csv && separator != '.') std::replace(text, text + length, separator, '.');
+    out.append(text, length);
+}
+
+}  // namespace
+
+std::string_view SummaryCaption(zorbaks::Summary which) {
+    static constexpr std::array<std::string_view, zorbaks::kSummaryCount> kCaptions = {
+        "Fmax:", "Fmin:", "АЧХ мин", "АЧХ макс", "ФЧХ макс", "ФЧХ мин"};
+    return kCaptions[static_cast<std::size_t>(which)];
+}
+
+void AppendSummaryLine(std::string& out, zorbaks::Summary which, double value) {
+    out += SummaryCaption(which);
+    out += '\t';
+    AppendNumber(out, value, PointFormat::Text);
+    out += '\n';
+}
+
+void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat format) {
+    const char between = format == PointFormat::Csv ? ',' : '\t';
+    AppendNumber(out, point.frequency, format);
+    out += between;
+    AppendNumber(out, point.amplitude, format);
+    out += between;
+    AppendNumber(out, point.phase, format);
+    if (format == PointFormat::Csv)
+        out += kCsvLineEnd;
+    else
+        out += '\n';
+}
+
+std::string_view CsvHeader() {
+    static const std::string kHeader = "f_Hz,amplitude,phase_rad" + std::string(kCsvLineEnd);
+    return kHeader;
+}
+
+BufferedOutput::BufferedOutput(int fd) : fd_(fd) { buffer_.reserve(kBlock + 256); }
+
+void BufferedOutput::flushIfFull() {
+    if (buffer_.size() >= kBlock) flush();
+}
+
+void BufferedOutput::flush() {
+    std::string_view pending = buffer_;
+    while (!pending.empty()) {
+        const ssize_t written = ::write(fd_, pending.data(), pending.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            buffer_.clear();
+            throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
+        }
+        pending.remove_prefix(static_cast<std::size_t>(written));
+    }
+    buffer_.clear();
+}
+
+SweepWriter::SweepWriter(BufferedOutput& out, PointFormat format) : out_(out), format_(format) {
+    if (format_ == PointFormat::Csv) out_.buffer() += CsvHeader();
+}
+
+void SweepWriter::takeSummary(zorbaks::Summary which, double value) {
+    if (format_ == PointFormat::Csv) return;
+    AppendSummaryLine(out_.buffer(), which, value);
+    out_.flushIfFull();
+}
+
+void SweepWriter::takePoint(const num::SweepPoint& point) {
+    AppendPointLine(out_.buffer(), point, format_);
+    out_.flushIfFull();
+}
+
+}  // namespace linesweep

@@ -1,0 +1,64 @@
+#pragma once
+// The output of linesweep: the text of summary and point lines, and a writer
+// that streams them to a file descriptor through one buffer.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "line_sweeps.h"
+
+namespace linesweep {
+
+enum class PointFormat { Text, Csv };
+
+// The caption of a summary label, as the window shows it (UTF-8).
+std::string_view SummaryCaption(zorbaks::Summary which);
+
+// "caption\tvalue\n".
+void AppendSummaryLine(std::string& out, zorbaks::Summary which, double value);
+
+// Text: "f\tA\tphase\n" with the process decimal separator.
+// Csv: "f,A,phase\r\n" with "." as the decimal mark whatever the separator,
+// so that no number splits into two fields.
+void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat format);
+
+// The CSV header line, line end included.
+std::string_view CsvHeader();
+
+// Writing the output failed (a full disk, a closed descriptor).
+class OutputError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Collects text and hands it to a file descriptor in large writes.
+class BufferedOutput {
+public:
+    explicit BufferedOutput(int fd);
+
+    std::string& buffer() { return buffer_; }
+    // Writes out the buffer once it holds a block's worth.
+    void flushIfFull();
+    // Writes out everything collected. Throws OutputError.
+    void flush();
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    int fd_;
+    std::string buffer_;
+};
+
+// Receives a calculation's summaries and points and writes each at once in
+// the chosen format; CSV leaves out the summaries and starts with its header.
+class SweepWriter : public zorbaks::LineReceiver {
+public:
+    SweepWriter(BufferedOutput& out, PointFormat format);
+
+    void takeSummary(zorbaks::Summary which, double value) override;
+    void takePoint(const num::SweepPoint& point) override;
+
+private:
+    BufferedOutput& out_;
+    PointFormat format_;
+};
+
+}  // namespace linesweep

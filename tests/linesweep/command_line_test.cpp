@@ -1,0 +1,93 @@
+// Each option lands in its own field and nowhere else.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using linesweep::ParseCommandLine;
+using linesweep::SweepRequest;
+
+SweepRequest Parse(std::vector<std::string_view> args) {
+    return std::get<SweepRequest>(ParseCommandLine(args));
+}
+
+struct LineField {
+    std::string_view option;
+    std::string zorbaks::LineFields::*member;
+};
+
+constexpr LineField kLineFields[] = {
+    {"--points", &zorbaks::LineFields::points},
+    {"--amplitude", &zorbaks::LineFields::amplitude},
+    {"--length", &zorbaks::LineFields::length},
+    {"--a", &zorbaks::LineFields::a},
+    {"--b", &zorbaks::LineFields::b},
+    {"--lambda-min", &zorbaks::LineFields::lambdaMin},
+    {"--lambda-max", &zorbaks::LineFields::lambdaMax},
+    {"--conductivity", &zorbaks::LineFields::conductivity},
+    {"--pulse", &zorbaks::LineFields::pulse},
+};
+
+TEST(CommandLine, EachLineOptionSetsOnlyItsField) {
+    for (const auto& [command, defaults] :
+         {std::pair{"coaxial", zorbaks::CoaxialDefaults()}, std::pair{"rectangular", zorbaks::RectangularDefaults()}}) {
+        for (const LineField& field : kLineFields) {
+            const SweepRequest request = Parse({command, field.option, "X"});
+            for (const LineField& other : kLineFields) {
+                const std::string expected = &other == &field ? "X" : defaults.*other.member;
+                EXPECT_EQ(request.line.*other.member, expected) << command << " " << field.option << " → " << other.option;
+            }
+            EXPECT_FALSE(request.csv);
+        }
+    }
+}
+
+struct CircularField {
+    std::string_view option;
+    std::string mirtal::CircularFields::*member;
+};
+
+constexpr CircularField kCircularFields[] = {
+    {"--length", &mirtal::CircularFields::length},
+    {"--amplitude", &mirtal::CircularFields::amplitude},
+    {"--radius", &mirtal::CircularFields::radius},
+    {"--lambda-max", &mirtal::CircularFields::lambdaMax},
+    {"--lambda-min", &mirtal::CircularFields::lambdaMin},
+};
+
+TEST(CommandLine, EachCircularOptionSetsOnlyItsField) {
+    const mirtal::CircularFields defaults;
+    for (const CircularField& field : kCircularFields) {
+        const SweepRequest request = Parse({"circular", field.option, "X"});
+        for (const CircularField& other : kCircularFields) {
+            const std::string expected = &other == &field ? "X" : defaults.*other.member;
+            EXPECT_EQ(request.circular.*other.member, expected) << field.option << " → " << other.option;
+        }
+        EXPECT_EQ(request.circular.metalIndex, -1);
+    }
+}
+
+TEST(CommandLine, MetalIndexIsTakenAsGiven) {
+    for (const int index : {-1, 0, 1, 2}) {
+        const std::string text = std::to_string(index);
+        EXPECT_EQ(Parse({"circular", "--metal", text}).circular.metalIndex, index);
+    }
+}
+
+TEST(CommandLine, ValueForms) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::string length;
+    } cases[] = {
+        {{"coaxial", "--length=-5"}, "-5"},  {{"coaxial", "--length", "-5"}, "-5"},
+        {{"coaxial", "--length="}, ""},      {{"coaxial", "--length", ""}, ""},
+        {{"coaxial", "--length=a=b"}, "a=b"}, {{"coaxial", "--length", "--csv"}, "--csv"},
+        {{"coaxial", "--length", "1", "--length", " 2 "}, " 2 "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Parse(c.args).line.length, c.length) << c.args.back();
+    EXPECT_FALSE(Parse({"coaxial", "--length", "--csv"}).csv);
+    EXPECT_TRUE(Parse({"coaxial", "--csv", "--length", "1"}).csv);
+}
+
+}  // namespace
