@@ -1,0 +1,142 @@
+#include "form1.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include "calc_application.h"
+#include "chart_setup.h"
+#include "number_text.h"
+#include "ordered_series.h"
+#include "output_batch.h"
+#include "ui_form1.h"
+
+// The pictures live in this static library; register them before first use
+// (the linker may drop the automatic registration of an unreferenced object).
+static void InitMirtalResources() { Q_INIT_RESOURCE(mirtal); }
+
+namespace {
+
+// Draws an SVG at its own size; larger than the label, it is cut at the
+// right and bottom edges rather than scaled.
+QPixmap SvgPixmap(const QString& file, QSize size, const QColor& background) {
+    QPixmap pixmap(size);
+    pixmap.fill(background);
+    QPainter painter(&pixmap);
+    QSvgRenderer(file).render(&painter);
+    return pixmap;
+}
+
+QIcon SvgIcon(const QString& file) {
+    QIcon icon;
+    for (int side : {16, 32}) icon.addPixmap(SvgPixmap(file, QSize(side, side), Qt::transparent));
+    return icon;
+}
+
+QString NumberText(double value) {
+    char text[num::kFormatGeneralMax];
+    const std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(value)), text);
+    return QString::fromLatin1(text, static_cast<qsizetype>(length));
+}
+
+// Each sweep point becomes a point on each chart and a line in each memo.
+class WindowOutputs : public num::SweepReceiver {
+public:
+    WindowOutputs(Ui::Form1& ui, QLineSeries* amplitude, QLineSeries* phase)
+        : ui_(ui), amplitude_(amplitude), phase_(phase) {}
+
+    void takePoint(const num::SweepPoint& p) override {
+        batch_.point(amplitude_, p.frequency, p.amplitude);
+        batch_.point(phase_, p.frequency, p.phase);
+        batch_.line(ui_.Memo1, NumberText(p.frequency));
+        batch_.line(ui_.Memo2, NumberText(p.amplitude));
+        batch_.line(ui_.Memo4, NumberText(p.phase));
+    }
+
+private:
+    Ui::Form1& ui_;
+    QLineSeries* amplitude_;
+    QLineSeries* phase_;
+    qtshared::OutputBatch batch_;  // shown when the run ends, also by an error
+};
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()) {
+    InitMirtalResources();
+    ui->setupUi(this);
+    move(239, 87);
+
+    setFont(qtshared::ClassicFont(11));
+    ui->Label1->setFont(qtshared::ClassicFont(19));
+    ui->Label2->setFont(qtshared::ClassicFont(16));
+    ui->Label9->setFont(qtshared::ClassicFont(13));
+    // Labels take the width of their text, keeping their top-left corner.
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
+        if (label != ui->Image1) label->resize(label->sizeHint().expandedTo(label->size()));
+
+    ui->Image1->setPixmap(SvgPixmap(QStringLiteral(":/mirtal/guide.svg"), QSize(141, 77), Qt::white));
+    setWindowIcon(SvgIcon(QStringLiteral(":/mirtal/icon.svg")));
+
+    Series1 = mirtal::SetUpChart(ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true});
+    Series2 = mirtal::SetUpChart(ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false});
+
+    // The context menu of the design belongs to no control and is never shown.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(ui->N4);
+    PopupMenu1->addAction(ui->N5);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &Form1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &Form1::Button2Click);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &Form1::BitBtn1Click);
+    connect(ui->N2, &QAction::triggered, this, &Form1::N2Click);
+    connect(ui->N3, &QAction::triggered, this, &Form1::N3Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::refreshwin() {
+    qtshared::ClearSeries(Series1);
+    qtshared::ClearSeries(Series2);
+    ui->Memo1->clearLines();
+    ui->Memo2->clearLines();
+    ui->Memo4->clearLines();
+}
+
+void Form1::Button1Click() {
+    refreshwin();
+    const mirtal::CircularFields fields{Utf8(ui->Edit1->text()), Utf8(ui->Edit5->text()), Utf8(ui->Edit2->text()),
+                                        wallMetalIndex(),        Utf8(ui->Edit3->text()), Utf8(ui->Edit4->text())};
+    WindowOutputs outputs(*ui, Series1, Series2);
+    sweep_.run(fields, outputs);
+}
+
+void Form1::Button2Click() {
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->Edit4->clear();
+    ui->Edit5->clear();
+    qtshared::ClearSeries(Series1);
+    qtshared::ClearSeries(Series2);
+}
+
+void Form1::BitBtn1Click() { close(); }
+
+void Form1::N1Click() { ui->Button1->click(); }
+
+void Form1::N2Click() { ui->Button1->click(); }
+
+void Form1::N3Click() { close(); }
+
+void Form1::N5Click() { close(); }
+
+int Form1::wallMetalIndex() const {
+    const int index = ui->ComboBox1->currentIndex();
+    if (index < 0 || ui->ComboBox1->itemText(index) != ui->ComboBox1->currentText()) return -1;
+    return index;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The one window of the circular-waveguide calculator: inputs, two charts and
+// a table of values on three tabs.
+#include <QMainWindow>
+#include <memory>
+
+#include "circular_sweep.h"
+
+class QLineSeries;
+class QMenu;
+
+namespace Ui {
+class Form1;
+}
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+public slots:
+    // Empties both series and the three memo boxes.
+    void refreshwin();
+    // Clears the outputs and runs the sweep on the fields; a calculation error
+    // leaves this slot and is shown by the application.
+    void Button1Click();
+    // Empties the five edit fields and both charts; the memos stay.
+    void Button2Click();
+    void BitBtn1Click();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void N5Click();
+
+private:
+    // The wall-metal index the calculation sees: the selected item, or −1 when
+    // none is selected or the text typed over it no longer matches it.
+    int wallMetalIndex() const;
+
+    std::unique_ptr<Ui::Form1> ui;
+    QLineSeries* Series1;
+    QLineSeries* Series2;
+    QMenu* PopupMenu1;
+    // Lives as long as the window: the conductivity carries over between runs.
+    mirtal::CircularSweep sweep_;
+};

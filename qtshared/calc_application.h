@@ -1,0 +1,44 @@
+#pragma once
+// The application object of both programs: number conventions at start-up,
+// the classic dialog font, and the one place where a calculation's error is
+// caught and shown in the error box.
+#include <QApplication>
+#include <QFont>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace qtshared {
+
+// Shows one error: its box text and the application title.
+using ErrorPresenter = std::function<void(const QString& text, const QString& title)>;
+
+// Replaces the way errors are shown (tests collect them instead of opening a
+// modal box). An empty function restores the default box.
+void SetErrorPresenter(ErrorPresenter presenter);
+
+// Shows the error: its message with the box's full-stop rule, titled with
+// ApplicationTitle(). The default is a modal box with the stop icon and one OK
+// button; afterwards the window that was active gets its focus back.
+void ShowError(const std::exception& error);
+
+// The program file's name, cut at its first ".", capitalised ("Mirtal").
+QString ApplicationTitle();
+
+// The classic dialog face ("MS Sans Serif" look-alike) at the given character
+// height in pixels. Its font file has bitmaps for a height of 11 px only (the
+// 8-point face); other heights, or a missing file, give a scalable sans face.
+QFont ClassicFont(int pixelHeight);
+
+class CalcApplication : public QApplication {
+    Q_OBJECT
+public:
+    CalcApplication(int& argc, char** argv);
+
+    // Delivers one event; an error thrown while handling it ends that handling
+    // only, is shown by ShowError, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace qtshared

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "calc_application.h"
+#include "decimal_separator.h"
+#include "errors.h"
+
+namespace {
+
+struct Shown {
+    QString text;
+    QString title;
+};
+
+// Collects what would have been shown, for the length of one test.
+class ErrorRouteTest : public ::testing::Test {
+protected:
+    ErrorRouteTest() {
+        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) {
+            shown.append({text, title});
+        });
+    }
+    ~ErrorRouteTest() override { qtshared::SetErrorPresenter({}); }
+
+    QList<Shown> shown;
+};
+
+TEST_F(ErrorRouteTest, ErrorFromAClickedSlotReachesTheBoxAndTheProgramGoesOn) {
+    QWidget window;
+    auto* button = new QPushButton("Расчет", &window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        ++clicks;
+        if (clicks == 1) throw num::EOverflow();
+    });
+    window.show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "Floating point overflow.");
+    // The program file is qtshared.tests: its name up to the first ".", capitalised.
+    EXPECT_EQ(shown[0].title, "Qtshared");
+    EXPECT_FALSE(button->isDown());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(ErrorRouteTest, QueuedCallsAndStandardErrorsTakeTheSameRoute) {
+    QObject target;
+    QMetaObject::invokeMethod(&target, [] { throw num::EConvertError(""); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&target, [] { throw std::runtime_error("bad things."); }, Qt::QueuedConnection);
+    bool ranAfter = false;
+    QMetaObject::invokeMethod(&target, [&] { ranAfter = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
+    EXPECT_EQ(shown[1].text, "bad things.");
+    EXPECT_TRUE(ranAfter);
+}
+
+TEST(ErrorBox, IsAModalStopBoxWithOneOkAndGivesTheFocusBack) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        modality = box->windowModality();
+        box->button(QMessageBox::Ok)->click();
+    });
+    qtshared::ShowError(num::EZeroDivide());
+
+    EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(title, "Qtshared");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }));
+}
+
+TEST(CalcApplication, UsesTheClassicFontAndRereadsTheSeparatorOnLocaleChange) {
+    EXPECT_EQ(QApplication::font().family(), "MS Sans Serif");
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+
+    const QByteArray saved = qgetenv("LC_ALL");
+    num::SetDecimalSeparator(',');
+    qputenv("LC_ALL", "C");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(num::DecimalSeparator(), '.');
+    if (saved.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", saved);
+    num::LoadDecimalSeparatorFromLocale();
+}
+
+}  // namespace
