@@ -12,8 +12,32 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// accumulator · 10 + digit, each operation rounded to extended (and checked).
-Ext AddDigit(Ext accumulator, char digit) { return accumulator * 10 + (digit - '0'); }
+// The digit accumulator of both readings: accumulator · 10 + digit for each
+// digit, each operation rounded to extended (and checked). While the exact
+// result is a whole number below 2^64 the extended operations are exact, so
+// that stretch runs in a 64-bit integer, which gives the same value faster.
+class DigitAccumulator {
+public:
+    void Add(char digit) {
+        const unsigned d = static_cast<unsigned>(digit - '0');
+        if (whole_) {
+            if (integer_ <= (kMax - d) / 10) {
+                integer_ = integer_ * 10 + d;
+                return;
+            }
+            extended_ = Ext(static_cast<long double>(integer_));
+            whole_ = false;
+        }
+        extended_ = extended_ * 10 + static_cast<int>(d);
+    }
+    Ext value() const { return whole_ ? Ext(static_cast<long double>(integer_)) : extended_; }
+
+private:
+    static constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    bool whole_ = true;
+    std::uint64_t integer_ = 0;
+    Ext extended_;
+};
 
 Ext ReadStrictOrThrowMath(std::string_view text) {
     const char separator = DecimalSeparator();
@@ -25,10 +49,10 @@ Ext ReadStrictOrThrowMath(std::string_view text) {
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    Ext accumulator = 0;
+    DigitAccumulator accumulator;
     bool consumed = false;
     while (i < n && IsDigit(text[i])) {
-        accumulator = AddDigit(accumulator, text[i++]);
+        accumulator.Add(text[i++]);
         consumed = true;
     }
     std::int64_t fraction_digits = 0;
@@ -36,7 +60,7 @@ Ext ReadStrictOrThrowMath(std::string_view text) {
         ++i;
         consumed = true;
         while (i < n && IsDigit(text[i])) {
-            accumulator = AddDigit(accumulator, text[i++]);
+            accumulator.Add(text[i++]);
             ++fraction_digits;
         }
     }
@@ -54,7 +78,7 @@ Ext ReadStrictOrThrowMath(std::string_view text) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) fail();
 
-    const Ext value = ScalePow10(accumulator, exponent - fraction_digits);
+    const Ext value = ScalePow10(accumulator.value(), exponent - fraction_digits);
     return negative ? -value : value;
 }
 
@@ -73,9 +97,9 @@ LenientResult ReadLenient(std::string_view text) {
     const std::size_t n = text.size();
     if (n == 0) return {0, 1};
     std::size_t i = 0;
-    Ext accumulator = 0;
+    DigitAccumulator accumulator;
     // On failure the value is the bare digits read so far, without sign or point.
-    auto fail = [&]() { return LenientResult{accumulator, i + 1}; };
+    auto fail = [&]() { return LenientResult{accumulator.value(), i + 1}; };
 
     while (i < n && text[i] == ' ') ++i;
     bool negative = false;
@@ -85,11 +109,11 @@ LenientResult ReadLenient(std::string_view text) {
     std::int64_t fraction_digits = 0;
     std::uint32_t exponent_bits = 0;  // a 32-bit exponent that wraps, as documented
     bool negative_exponent = false;
-    while (i < n && IsDigit(text[i])) accumulator = AddDigit(accumulator, text[i++]);
+    while (i < n && IsDigit(text[i])) accumulator.Add(text[i++]);
     if (i < n && text[i] == '.') {
         ++i;
         while (i < n && IsDigit(text[i])) {
-            accumulator = AddDigit(accumulator, text[i++]);
+            accumulator.Add(text[i++]);
             ++fraction_digits;
         }
     }
@@ -103,7 +127,7 @@ LenientResult ReadLenient(std::string_view text) {
     }
     std::int64_t exponent = static_cast<std::int32_t>(exponent_bits);
     if (negative_exponent) exponent = -exponent;
-    const Ext value = ScalePow10(accumulator, exponent - fraction_digits);
+    const Ext value = ScalePow10(accumulator.value(), exponent - fraction_digits);
     return {negative ? -value : value, 0};
 }
 
