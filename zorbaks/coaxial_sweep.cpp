@@ -37,27 +37,23 @@ struct CoaxialLine {
 }  // namespace
 
 void RunCoaxial(const LineFields& fields, LineReceiver& receiver) {
-    const Stored N = ReadLenientField(fields.points);
-    const Stored E = ReadLenientField(fields.amplitude);  // read and stored, used by nothing
-    (void)E;
+    // E is read and stored but feeds nothing; τ only feeds the pulse band.
+    const LineValues in = ReadLineFields(fields);
     CoaxialLine line;
-    line.L = ReadLenientField(fields.length);
-    line.a = ReadLenientField(fields.a);
-    line.b = ReadLenientField(fields.b);
-    const Stored lambdaMin = ReadLenientField(fields.lambdaMin);
-    const Stored lambdaMax = ReadLenientField(fields.lambdaMax);
-    line.sigma = ReadLenientField(fields.conductivity);
-    const Stored tau = ReadLenientField(fields.pulse);
+    line.L = in.L;
+    line.a = in.a;
+    line.b = in.b;
+    line.sigma = in.sigma;
     line.eps0 = DoubleConstant(8.842e-12);
     const Stored c = DoubleConstant(3e8);
     line.mu0 = DoubleConstant(1.256e-6);
 
-    const Stored fmin = c / lambdaMax;
-    const Stored fmax = c / lambdaMin;
+    const Stored fmin = c / in.lambdaMax;
+    const Stored fmax = c / in.lambdaMin;
     const Stored fmid = (Ext(fmin) + fmax) / 2;
     // The pulse band feeds no output; it only fails for τ = 0.
-    const Stored pulseLow = fmid - (1 / Ext(tau));
-    const Stored pulseHigh = (1 / Ext(tau)) + fmid;
+    const Stored pulseLow = fmid - (1 / Ext(in.pulse));
+    const Stored pulseHigh = (1 / Ext(in.pulse)) + fmid;
     (void)pulseLow;
     (void)pulseHigh;
     receiver.takeSummary(Summary::Fmax, fmax.value());
@@ -73,7 +69,7 @@ void RunCoaxial(const LineFields& fields, LineReceiver& receiver) {
     receiver.takeSummary(Summary::PhaseAtFmax, phiMax.value());
     receiver.takeSummary(Summary::PhaseAtFmin, phiMin.value());
 
-    const Stored step = (Ext(fmax) + fmin) / N;
+    const Stored step = (Ext(fmax) + fmin) / in.N;
     Stored f = fmin;
     num::RunSweep(f, step, fmax, [&] {
         const Stored alpha = line.attenuation(f);

@@ -38,24 +38,19 @@ struct RectangularGuide {
 }  // namespace
 
 void RunRectangular(const LineFields& fields, LineReceiver& receiver) {
-    const Stored N = ReadLenientField(fields.points);
-    const Stored E = ReadLenientField(fields.amplitude);  // read and stored, used by nothing
-    (void)E;
+    // E and the pulse time are read and stored but feed nothing.
+    const LineValues in = ReadLineFields(fields);
     RectangularGuide guide;
-    guide.L = ReadLenientField(fields.length);
-    guide.a = ReadLenientField(fields.a);
-    guide.b = ReadLenientField(fields.b);
-    const Stored lambdaMin = ReadLenientField(fields.lambdaMin);
-    const Stored lambdaMax = ReadLenientField(fields.lambdaMax);
-    guide.sigma = ReadLenientField(fields.conductivity);
-    const Stored pulse = ReadLenientField(fields.pulse);  // read and stored, used by nothing
-    (void)pulse;
+    guide.L = in.L;
+    guide.a = in.a;
+    guide.b = in.b;
+    guide.sigma = in.sigma;
     guide.c = DoubleConstant(3e8);
     const Stored m = DoubleConstant(1);
     const Stored n = DoubleConstant(0);
 
-    const Stored fmin = guide.c / lambdaMax;
-    const Stored fmax = guide.c / lambdaMin;
+    const Stored fmin = guide.c / in.lambdaMax;
+    const Stored fmax = guide.c / in.lambdaMin;
 
     // λc = 2 / √((m/a)² + (n/b)²), formed term by term so that b = 0 fails
     // (0 / 0) even though n = 0 drops it from the value.
@@ -77,7 +72,7 @@ void RunRectangular(const LineFields& fields, LineReceiver& receiver) {
     receiver.takeSummary(Summary::PhaseAtFmax, phaseAtFmax.value());
     receiver.takeSummary(Summary::PhaseAtFmin, phaseAtFmin.value());
 
-    const Stored step = (Ext(fmax) + fmin) / N;
+    const Stored step = (Ext(fmax) + fmin) / in.N;
     Stored f = fmin;
     num::RunSweep(f, step, fmax, [&] {
         const Stored A = guide.amplitude(f);
