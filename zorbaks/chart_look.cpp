@@ -1,0 +1,101 @@
+#include "chart_look.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QValueAxis>
+
+#include "axis_fit.h"
+
+namespace {
+
+constexpr int kTitlePixelHeight = 21;
+constexpr int kEdge = 10;  // gap between the panel's edge and the title or the plot
+constexpr int kBevelWidth = 6;
+
+// A raised bevel drawn over the edge of the chart panel. The view's own
+// frame cannot serve: QChartView sizes its chart to the whole view, frame
+// included, so the frame would cover the chart's edges.
+class RaisedBevel final : public QGraphicsItem {
+public:
+    explicit RaisedBevel(QChart* chart) : QGraphicsItem(chart), chart_(chart) {
+        setZValue(1e6);  // above the plot, the axes and the title
+        palette_.setColor(QPalette::Light, QColor(0x60, 0x60, 0xFF));
+        palette_.setColor(QPalette::Dark, QColor(0x00, 0x00, 0x90));
+        QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [this] { prepareGeometryChange(); });
+    }
+    QRectF boundingRect() const override { return chart_->rect(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        qDrawShadePanel(painter, chart_->rect().toRect(), palette_, false, kBevelWidth);
+    }
+
+private:
+    QChart* chart_;
+    QPalette palette_;
+};
+
+// Qt's chart title is always centred, so the title is an item of its own,
+// kept at the right edge (inside any bevel) whenever the chart is resized.
+void AddRightAlignedTitle(QChart* chart, const ChartLook& look, int inset) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kTitlePixelHeight);
+    font.setBold(true);
+    auto* title = new QGraphicsSimpleTextItem(look.title, chart);
+    title->setFont(font);
+    title->setBrush(look.titleColour);
+    const auto place = [chart, title, inset] {
+        title->setPos(chart->size().width() - inset - kEdge - title->boundingRect().width(), inset + kEdge / 2);
+    };
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, place);
+    place();
+    chart->setMargins(QMargins(kEdge, kEdge / 2 + static_cast<int>(title->boundingRect().height()), kEdge, kEdge));
+}
+
+// Lime at the top fading to white at the bottom, across the whole panel.
+QBrush LimeToWhite() {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(0x00, 0xFF, 0x00));
+    gradient.setColorAt(1, Qt::white);
+    return gradient;
+}
+
+}  // namespace
+
+QLineSeries* SetUpLineChart(QChartView* view, const ChartLook& look) {
+    auto* chart = new QChart;
+    // The background fills the panel inside the bevel, or the whole panel.
+    const int inset = look.blueBevel ? kBevelWidth : 0;
+    chart->layout()->setContentsMargins(inset, inset, inset, inset);
+    chart->setBackgroundRoundness(0);
+    chart->setBackgroundBrush(LimeToWhite());
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->legend()->hide();
+    AddRightAlignedTitle(chart, look, inset);
+    if (look.blueBevel) new RaisedBevel(chart);
+
+    auto* series = new QLineSeries;
+    series->setObjectName(QStringLiteral("Series1"));
+    series->setPen(QPen(Qt::red, 1));
+    series->setPointsVisible(false);
+    series->setPointLabelsVisible(false);
+    chart->addSeries(series);
+    auto* axisX = new QValueAxis;
+    auto* axisY = new QValueAxis;
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    qtshared::FitAttachedAxes(series);
+
+    view->setChart(chart);
+    view->setRenderHint(QPainter::Antialiasing, false);
+    view->setFrameStyle(QFrame::NoFrame);
+    view->setRubberBand(look.mouseZoom ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
+    return series;
+}

@@ -1,0 +1,104 @@
+#include "form1.h"
+
+#include "calc_application.h"
+#include "chart_windows.h"
+#include "label_caption.h"
+#include "line_outputs.h"
+#include "memo_box.h"
+#include "ordered_series.h"
+#include "output_batch.h"
+#include "ui_form1.h"
+
+namespace {
+
+std::string FieldText(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
+    ui->setupUi(this);
+    for (QLabel* heading : {ui->Label1, ui->Label2}) heading->setFont(qtshared::ClassicFont(15));
+    for (QLabel* caption : {ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
+                            ui->Label10})
+        caption->setFont(qtshared::ClassicFont(12));
+    FitLabelsToText(this);
+    ui->Memo1->setLines({QString()});
+    ui->Memo2->setLines({QString()});
+    move(192, 31);
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5) {
+    coaxialAmplitude_ = form2;
+    coaxialPhase_ = form3;
+    rectangularAmplitude_ = form4;
+    rectangularPhase_ = form5;
+}
+
+zorbaks::LineFields TForm1::coaxialFields() const {
+    return {FieldText(ui->Edit17), FieldText(ui->Edit1), FieldText(ui->Edit2),
+            FieldText(ui->Edit3),  FieldText(ui->Edit4), FieldText(ui->Edit5),
+            FieldText(ui->Edit6),  FieldText(ui->Edit13), FieldText(ui->Edit15)};
+}
+
+zorbaks::LineFields TForm1::rectangularFields() const {
+    return {FieldText(ui->Edit17), FieldText(ui->Edit7),  FieldText(ui->Edit8),
+            FieldText(ui->Edit9),  FieldText(ui->Edit10), FieldText(ui->Edit11),
+            FieldText(ui->Edit12), FieldText(ui->Edit14), FieldText(ui->Edit16)};
+}
+
+LineTargets TForm1::coaxialTargets() const {
+    return {{ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25},
+            coaxialAmplitude_->series(),
+            coaxialPhase_->series(),
+            ui->Memo1,
+            coaxialAmplitude_->memo(),
+            coaxialPhase_->memo()};
+}
+
+LineTargets TForm1::rectangularTargets() const {
+    return {{ui->Label32, ui->Label33, ui->Label34, ui->Label35, ui->Label36, ui->Label37},
+            rectangularAmplitude_->series(),
+            rectangularPhase_->series(),
+            ui->Memo2,
+            rectangularAmplitude_->memo(),
+            rectangularPhase_->memo()};
+}
+
+// The batch shows the points and lines delivered so far when it goes out of
+// scope, also when the calculation fails part-way; the labels are set as each
+// summary value arrives.
+void TForm1::Button1Click() {
+    qtshared::OutputBatch batch;
+    LineOutputs outputs(coaxialTargets(), batch);
+    zorbaks::RunCoaxial(coaxialFields(), outputs);
+}
+
+void TForm1::Button3Click() {
+    qtshared::OutputBatch batch;
+    LineOutputs outputs(rectangularTargets(), batch);
+    zorbaks::RunRectangular(rectangularFields(), outputs);
+}
+
+void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }
+void TForm1::Button5Click() { coaxialPhase_->showInFront(); }
+void TForm1::Button4Click() { rectangularAmplitude_->showInFront(); }
+void TForm1::Button7Click() { rectangularPhase_->showInFront(); }
+
+void TForm1::Button6Click() {
+    for (ChartWindow* chart : {coaxialAmplitude_, coaxialPhase_, rectangularAmplitude_, rectangularPhase_})
+        qtshared::ClearSeries(chart->series());
+    for (ChartWindow* chart : {coaxialPhase_, coaxialAmplitude_, rectangularAmplitude_, rectangularPhase_})
+        chart->memo()->clearLines();
+    ui->Memo1->clearLines();
+    ui->Memo2->clearLines();
+}

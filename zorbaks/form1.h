@@ -1,0 +1,52 @@
+#pragma once
+// The main window: the coaxial column on the left, the rectangular column on
+// the right, the two frequency memos, the point count and the reset between.
+#include <QWidget>
+
+#include <memory>
+
+#include "line_sweeps.h"
+
+class ChartWindow;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+struct LineTargets;
+
+namespace Ui {
+class Form1;
+}
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // The chart windows that the calculations fill and the buttons show.
+    void attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5);
+
+public slots:
+    // Calculation errors leave these handlers uncaught, for the application
+    // object to show.
+    void Button1Click();  // coaxial calculation
+    void Button2Click();  // shows the coaxial amplitude chart
+    void Button5Click();  // shows the coaxial phase chart
+    void Button3Click();  // rectangular calculation
+    void Button4Click();  // shows the rectangular amplitude chart
+    void Button7Click();  // shows the rectangular phase chart
+    void Button6Click();  // reset: empties every chart and memo
+
+private:
+    zorbaks::LineFields coaxialFields() const;
+    zorbaks::LineFields rectangularFields() const;
+    LineTargets coaxialTargets() const;
+    LineTargets rectangularTargets() const;
+
+    std::unique_ptr<Ui::Form1> ui;
+    ChartWindow* coaxialAmplitude_ = nullptr;     // Form2
+    ChartWindow* coaxialPhase_ = nullptr;         // Form3
+    ChartWindow* rectangularAmplitude_ = nullptr; // Form4
+    ChartWindow* rectangularPhase_ = nullptr;     // Form5
+};

@@ -1,0 +1,12 @@
+#include "label_caption.h"
+
+#include <QLabel>
+
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void FitLabelsToText(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) label->adjustSize();
+}

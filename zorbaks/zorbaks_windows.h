@@ -1,0 +1,20 @@
+#pragma once
+// The six windows of the program, which live as long as it runs.
+#include <memory>
+
+#include "chart_windows.h"
+#include "form1.h"
+#include "form6.h"
+
+struct ZorbaksWindows {
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<TForm5> form5;
+    std::unique_ptr<TForm6> form6;
+};
+
+// Creates the main window, then Form2 to Form6 hidden, and shows the main
+// window alone. Needs a running QApplication.
+ZorbaksWindows OpenZorbaksWindows();
