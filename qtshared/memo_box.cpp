@@ -1,54 +1,82 @@
 #include "memo_box.h"
 
-#include <QScopedValueRollback>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace qtshared {
 
-MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
-    // Typing that leaves the box empty leaves it without lines, as an edit
-    // field holding no text has none.
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!editingLines_) noLines_ = document()->isEmpty();
-    });
+void MemoLines::setLines(const QStringList& lines) {
+    beginResetModel();
+    lines_ = lines;
+    endResetModel();
 }
 
-void MemoBox::setLines(const QStringList& lines) { replaceAll(lines.join(u'\n'), lines.isEmpty()); }
-
-QStringList MemoBox::lines() const {
-    if (noLines_ && document()->isEmpty()) return {};
-    QStringList result;
-    result.reserve(document()->blockCount());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        result.append(block.text());
-    return result;
-}
-
-void MemoBox::appendLines(const QStringList& lines) {
+void MemoLines::append(const QStringList& lines) {
     if (lines.isEmpty()) return;
-    if (noLines_ && document()->isEmpty()) {
-        replaceAll(lines.join(u'\n'), false);
+    beginInsertRows({}, static_cast<int>(lines_.size()), static_cast<int>(lines_.size() + lines.size() - 1));
+    lines_ += lines;
+    endInsertRows();
+}
+
+int MemoLines::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant MemoLines::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return lines_.at(index.row());
+}
+
+bool MemoLines::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    lines_[index.row()] = value.toString();
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags MemoLines::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
+MemoBox::MemoBox(QWidget* parent) : QListView(parent), model_(new MemoLines(this)) {
+    setModel(model_);
+    // Every line has the font's height, so the view never measures a million rows.
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setReadOnly(false);
+}
+
+void MemoBox::setLines(const QStringList& lines) { model_->setLines(lines); }
+
+void MemoBox::appendLines(const QStringList& lines) { model_->append(lines); }
+
+void MemoBox::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
+}
+
+QString MemoBox::selectedText() const {
+    QModelIndexList selected = selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList text;
+    text.reserve(selected.size());
+    for (const QModelIndex& index : selected) text.append(model_->lines().at(index.row()));
+    return text.join(u'\n');
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(selectedText());
         return;
     }
-    // One insertion at the end; the undo history would otherwise keep a copy
-    // of every appended block.
-    const QScopedValueRollback<bool> editing(editingLines_, true);
-    document()->setUndoRedoEnabled(false);
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(u'\n' + lines.join(u'\n'));
-    document()->setUndoRedoEnabled(true);
-    noLines_ = false;
-}
-
-void MemoBox::clearLines() { replaceAll(QString(), true); }
-
-void MemoBox::replaceAll(const QString& text, bool noLines) {
-    const QScopedValueRollback<bool> editing(editingLines_, true);
-    setPlainText(text);
-    noLines_ = noLines;
+    QListView::keyPressEvent(event);
 }
 
 }  // namespace qtshared

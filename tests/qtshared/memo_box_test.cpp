@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTextCursor>
+#include <QItemSelectionModel>
 
 #include "memo_box.h"
 
@@ -36,35 +36,39 @@ TEST(MemoBox, AppendsAfterTheLastLine) {
 
 TEST(MemoBox, ClearedBoxHasNoLinesAndTakesSeveralAppends) {
     MemoBox memo;
-    memo.setLines({"Memo1"});
+    memo.setPlainText("Memo1");  // as a design gives it
+    EXPECT_EQ(memo.lines(), QStringList{"Memo1"});
     memo.clearLines();
     EXPECT_EQ(memo.lines(), QStringList());
-    EXPECT_TRUE(memo.toPlainText().isEmpty());
+    EXPECT_EQ(memo.model()->rowCount(), 0);
     memo.appendLines({"1"});
     memo.appendLines({"2", "3"});
     EXPECT_EQ(memo.lines(), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(memo.toPlainText(), "1\n2\n3");
+    EXPECT_EQ(memo.plainText(), "1\n2\n3");
 }
 
-TEST(MemoBox, TypedTextCountsAsLines) {
+TEST(MemoBox, EditedLinesStayUntilReplaced) {
     MemoBox memo;
-    memo.clearLines();
-    memo.textCursor().insertText("typed");
-    EXPECT_EQ(memo.lines(), QStringList{"typed"});
-    // Erasing everything by hand leaves a box without lines.
+    memo.setLines({"a", "b"});
+    memo.model()->setData(memo.model()->index(1, 0), "typed", Qt::EditRole);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "typed"}));
+    memo.appendLines({"c"});
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "typed", "c"}));
+
+    EXPECT_NE(memo.editTriggers(), QAbstractItemView::NoEditTriggers);
+    memo.setReadOnly(true);
+    EXPECT_EQ(memo.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(MemoBox, CopiesTheSelectedLinesInOrder) {
+    MemoBox memo;
+    memo.setLines({"10", "20", "30", "40"});
+    QItemSelectionModel* selection = memo.selectionModel();
+    selection->select(memo.model()->index(2, 0), QItemSelectionModel::Select);
+    selection->select(memo.model()->index(0, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(memo.selectedText(), "10\n30");
     memo.selectAll();
-    memo.textCursor().removeSelectedText();
-    EXPECT_EQ(memo.lines(), QStringList());
-    memo.appendLines({"x"});
-    EXPECT_EQ(memo.lines(), QStringList{"x"});
-}
-
-TEST(MemoBox, AppendingDoesNotFillTheUndoHistory) {
-    MemoBox memo;
-    memo.setLines({"a"});
-    memo.appendLines({"b", "c"});
-    EXPECT_FALSE(memo.document()->isUndoAvailable());
-    EXPECT_TRUE(memo.document()->isUndoRedoEnabled());
+    EXPECT_EQ(memo.selectedText(), "10\n20\n30\n40");
 }
 
 }  // namespace
