@@ -7,7 +7,7 @@
 
 #include "calc_application.h"
 #include "chart_setup.h"
-#include "number_text.h"
+#include "number_string.h"
 #include "ordered_series.h"
 #include "output_batch.h"
 #include "ui_form1.h"
@@ -34,12 +34,6 @@ QIcon SvgIcon(const QString& file) {
     return icon;
 }
 
-QString NumberText(double value) {
-    char text[num::kFormatGeneralMax];
-    const std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(value)), text);
-    return QString::fromLatin1(text, static_cast<qsizetype>(length));
-}
-
 // Each sweep point becomes a point on each chart and a line in each memo.
 class WindowOutputs : public num::SweepReceiver {
 public:
@@ -49,9 +43,9 @@ public:
     void takePoint(const num::SweepPoint& p) override {
         batch_.point(amplitude_, p.frequency, p.amplitude);
         batch_.point(phase_, p.frequency, p.phase);
-        batch_.line(ui_.Memo1, NumberText(p.frequency));
-        batch_.line(ui_.Memo2, NumberText(p.amplitude));
-        batch_.line(ui_.Memo4, NumberText(p.phase));
+        batch_.line(ui_.Memo1, qtshared::NumberText(p.frequency));
+        batch_.line(ui_.Memo2, qtshared::NumberText(p.amplitude));
+        batch_.line(ui_.Memo4, qtshared::NumberText(p.phase));
     }
 
 private:

@@ -5,6 +5,7 @@ add_library(qtshared STATIC
   memo_box.h memo_box.cpp
   ordered_series.h ordered_series.cpp
   axis_fit.h axis_fit.cpp
-  output_batch.h output_batch.cpp)
+  output_batch.h output_batch.cpp
+  number_string.h number_string.cpp)
 target_include_directories(qtshared PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(qtshared PUBLIC Qt6::Widgets Qt6::Charts numcore)

@@ -35,6 +35,3 @@ private:
     LineTargets targets_;
     qtshared::OutputBatch& batch_;
 };
-
-// The general number text of a stored double.
-QString NumberText(double value);
