@@ -48,21 +48,40 @@ int Decimals(double interval) { return std::max(0, static_cast<int>(-std::floor(
 
 // How many labels fit along the axis without running into each other (the
 // chart would otherwise cut them short with "...").
-int TicksThatFit(const QValueAxis* axis, const Range& range, QChart* chart) {
+int TicksThatFit(const QValueAxis* axis, double low, double high, const QChart* chart) {
     constexpr int kMostTicks = 8;
     if (axis->orientation() == Qt::Vertical || !chart) return kMostTicks;
-    QRectF area = chart->plotArea();
+    const QRectF area = chart->plotArea();
     const double length = area.width() > 0 ? area.width() : 400;
     const QFontMetrics metrics(axis->labelsFont());
+    // The width of a digit, not averageCharWidth(): the classic bitmap face
+    // reports an average width of hundreds of pixels.
+    const int gap = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
     for (int ticks = kMostTicks; ticks > 1; --ticks) {
-        const double interval = RoundTickInterval(range.high - range.low, ticks);
+        const double interval = RoundTickInterval(high - low, ticks);
         const QString format = QStringLiteral("%.%1f").arg(Decimals(interval));
-        const int widest = std::max(metrics.horizontalAdvance(QString::asprintf(qPrintable(format), range.low)),
-                                    metrics.horizontalAdvance(QString::asprintf(qPrintable(format), range.high)));
-        const double labels = std::floor((range.high - range.low) / interval) + 1;
-        if (labels * (widest + metrics.averageCharWidth() * 2) <= length) return ticks;
+        const int widest = std::max(metrics.horizontalAdvance(QString::asprintf(qPrintable(format), low)),
+                                    metrics.horizontalAdvance(QString::asprintf(qPrintable(format), high)));
+        const double labels = std::floor((high - low) / interval) + 1;
+        if (labels * (widest + gap) <= length) return ticks;
     }
     return 1;
+}
+
+// Ticks at round values for the axis's present range. The axis stays on fixed
+// ticks while interval and anchor change, so that no layout ever sees a new
+// range with an old interval (a small interval over a wide range would ask
+// for hundreds of thousands of ticks).
+void UpdateTicks(QValueAxis* axis, const QChart* chart) {
+    const double low = axis->min();
+    const double high = axis->max();
+    if (!(high > low) || !std::isfinite(high - low)) return;
+    const double interval = RoundTickInterval(high - low, TicksThatFit(axis, low, high, chart));
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickInterval(interval);
+    axis->setTickAnchor(std::ceil(low / interval) * interval);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(Decimals(interval)));
+    axis->setTickType(QValueAxis::TicksDynamic);
 }
 
 void FitAxis(QValueAxis* axis, Range range, QChart* chart) {
@@ -80,13 +99,14 @@ void FitAxis(QValueAxis* axis, Range range, QChart* chart) {
         axis->setLabelsVisible(false);
         return;
     }
-    const double interval = RoundTickInterval(range.high - range.low, TicksThatFit(axis, range, chart));
-    const int decimals = Decimals(interval);
+    // Zooming changes the range too: the ticks follow every change.
+    if (!axis->property("ticksFollowRange").toBool()) {
+        axis->setProperty("ticksFollowRange", true);
+        QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, chart] { UpdateTicks(axis, chart); });
+    }
+    axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(range.low, range.high);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickInterval(interval);
-    axis->setTickAnchor(std::ceil(range.low / interval) * interval);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    UpdateTicks(axis, chart);
     axis->setLabelsVisible(true);
 }
 

@@ -19,15 +19,20 @@ bool XBefore(const QPointF& a, const QPointF& b) {
 
 void AppendInOrder(QLineSeries* series, const QList<QPointF>& batch) {
     if (batch.isEmpty()) return;
+    // An ascending sweep delivers its points in order already.
     QList<QPointF> sorted = batch;
-    std::stable_sort(sorted.begin(), sorted.end(), XBefore);
+    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), XBefore)) std::stable_sort(sorted.begin(), sorted.end(), XBefore);
 
     const QList<QPointF> existing = series->points();
     QList<QPointF> merged;
-    merged.reserve(existing.size() + sorted.size());
-    // std::merge puts elements of the first range before equal ones of the second.
-    std::merge(existing.cbegin(), existing.cend(), sorted.cbegin(), sorted.cend(), std::back_inserter(merged),
-               XBefore);
+    if (existing.isEmpty()) {
+        merged = sorted;
+    } else {
+        merged.reserve(existing.size() + sorted.size());
+        // std::merge puts elements of the first range before equal ones of the second.
+        std::merge(existing.cbegin(), existing.cend(), sorted.cbegin(), sorted.cend(), std::back_inserter(merged),
+                   XBefore);
+    }
     FitAttachedAxes(series, merged);
     series->replace(merged);
 }
