@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QChart>
+#include <QGraphicsLayout>
+
 #include "axis_fit.h"
 
 namespace qtshared {
@@ -34,6 +37,10 @@ void AppendInOrder(QLineSeries* series, const QList<QPointF>& batch) {
                    XBefore);
     }
     FitAttachedAxes(series, merged);
+    // New axis labels change the plot area; laying the chart out now, while
+    // the series still holds its old points, spares the chart mapping and
+    // outlining every new point a second time when its postponed layout runs.
+    if (QChart* chart = series->chart(); chart && chart->layout()) chart->layout()->activate();
     series->replace(merged);
 }
 
