@@ -106,6 +106,9 @@ void FitAxis(QValueAxis* axis, Range range, QChart* chart) {
     }
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(range.low, range.high);
+    // rangeChanged is not emitted for a range Qt takes as unchanged (it
+    // compares fuzzily), and the plot area may have changed since: set the
+    // ticks once more, which costs a few text measurements.
     UpdateTicks(axis, chart);
     axis->setLabelsVisible(true);
 }

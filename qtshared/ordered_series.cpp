@@ -24,7 +24,8 @@ void AppendInOrder(QLineSeries* series, const QList<QPointF>& batch) {
     if (batch.isEmpty()) return;
     // An ascending sweep delivers its points in order already.
     QList<QPointF> sorted = batch;
-    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), XBefore)) std::stable_sort(sorted.begin(), sorted.end(), XBefore);
+    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), XBefore))
+        std::stable_sort(sorted.begin(), sorted.end(), XBefore);
 
     const QList<QPointF> existing = series->points();
     QList<QPointF> merged;
