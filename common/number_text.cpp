@@ -107,7 +107,9 @@ LenientResult ReadLenient(std::string_view text) {
     if (i == n) return fail();
 
     std::int64_t fraction_digits = 0;
-    std::uint32_t exponent_bits = 0;  // a 32-bit exponent that wraps, as documented
+    // The exponent is accumulated as exponent · 10 + digit in 32 bits with
+    // nothing to stop it: more than nine digits wrap around (modulo 2^32).
+    std::uint32_t exponent_bits = 0;
     bool negative_exponent = false;
     while (i < n && IsDigit(text[i])) accumulator.Add(text[i++]);
     if (i < n && text[i] == '.') {

@@ -67,8 +67,10 @@ TEST(ApplicationTitle, NameWithoutFolderAndExtensionCapitalised) {
     for (const Case& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;
 }
 
-// The error kinds form one tree; a handler that catches the root sees them all.
-TEST(ErrorClasses, FormTheDocumentedTree) {
+// The error kinds form one tree (Exception > EExternal > EMathError > the
+// three arithmetic faults and underflow; EConvertError beside EExternal), so a
+// handler that catches the root sees them all.
+TEST(ErrorClasses, FormOneTreeUnderException) {
     using namespace num;
     static_assert(std::is_base_of_v<std::exception, Exception>);
     static_assert(std::is_base_of_v<Exception, EExternal>);
