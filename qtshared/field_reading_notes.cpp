@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "error_text.h"
 #include "errors.h"
@@ -19,23 +20,26 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString BoxText(const std::exception& error) { return QString::fromStdString(num::ErrorBoxText(error.what())); }
 
+QString FromUtf8(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // The reading reports a 1-based byte place in the UTF-8 text; the user counts
 // characters. Everything before it was read, so it is whole characters.
-QString StopPlace(const std::string& bytes, std::size_t position) {
-    const QString before = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(position - 1));
-    const qsizetype place = before.toUcs4().size() + 1;
+QString StopPlace(std::string_view bytes, std::size_t position) {
+    const qsizetype place = FromUtf8(bytes.substr(0, position - 1)).toUcs4().size() + 1;
     if (position > bytes.size())
         return QStringLiteral("Чтение остановилось на позиции %1: конец текста").arg(place);
 
-    const QString rest = QString::fromUtf8(bytes.data() + position - 1, static_cast<qsizetype>(bytes.size() - position + 1));
-    const char32_t character = rest.toUcs4().value(0);
+    const char32_t character = FromUtf8(bytes.substr(position - 1)).toUcs4().value(0);
     QString shown;
     if (character == U' ')
         shown = QStringLiteral("пробел");
-    else if (QChar::isPrint(character))
+    else if (QChar::isPrint(character) && !QChar::isSpace(character))
         shown = QStringLiteral("«%1»").arg(QString::fromUcs4(&character, 1));
-    else
-        shown = QStringLiteral("знак U+%1").arg(QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    else  // a tab, a no-break space or another invisible character, pasted in
+        shown = QStringLiteral("знак U+") +
+                QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("Чтение остановилось на символе %1: %2").arg(place).arg(shown);
 }
 

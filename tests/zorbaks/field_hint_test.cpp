@@ -54,11 +54,14 @@ const HintCase kHintCases[] = {
     {"", "Поле пустое\nБудет использовано значение: 0\nЧтение остановилось на позиции 1: конец текста"},
     {"abc", "Текст прочитан не до конца\nБудет использовано значение: 0\nЧтение остановилось на символе 1: «a»"},
     // The sign is lost with the failed reading.
-    {"-3x", "Текст прочитан не до конца\nБудет использовано значение: 3\nЧтение остановилось на символе 3: «x»"},
+    {"-3x",
+     "Текст прочитан не до конца\nБудет использовано значение: 3\nЧтение остановилось на символе 3: «x»"},
     {"1e", "Текст прочитан не до конца\nБудет использовано значение: 1\nЧтение остановилось на позиции 3: конец текста"},
     // Places count characters, not the bytes of the UTF-8 text the reading sees.
-    {"12д", "Текст прочитан не до конца\nБудет использовано значение: 12\nЧтение остановилось на символе 3: «д»"},
+    {"12д",
+     "Текст прочитан не до конца\nБудет использовано значение: 12\nЧтение остановилось на символе 3: «д»"},
     {"5\t", "Текст прочитан не до конца\nБудет использовано значение: 5\nЧтение остановилось на символе 2: знак U+0009"},
+    {"5\u00A0", "Текст прочитан не до конца\nБудет использовано значение: 5\nЧтение остановилось на символе 2: знак U+00A0"},
     {"1234567890123456789x",
      "Текст прочитан не до конца\nБудет использовано значение: 1.23456789012346E18\n"
      "Чтение остановилось на символе 20: «x»"},
@@ -97,6 +100,17 @@ TEST_F(FieldHintTest, TooltipSaysWhatTheReadingTakesAndWhereItStopped) {
         EXPECT_EQ(edit("Edit2")->font(), font);
         EXPECT_EQ(edit("Edit2")->text(), QString::fromUtf8(c.text));  // the text itself is left alone
     }
+}
+
+TEST_F(FieldHintTest, DigitsBeyondTheRangesAreToldAsTheOverflowTheyCause) {
+    const QString tooLarge = QStringLiteral("Число слишком велико для расчета\n"
+                                            "При чтении этого поля расчет остановится с ошибкой: Floating point overflow.");
+    // 10^400 read before the stop: too large for the double the field is stored in.
+    setText("Edit4", "1" + QString(400, '0') + "x");
+    expectFlagged("Edit4", tooLarge + "\nЧтение остановилось на символе 402: «x»");
+    // About 10^5000: too large for the reading itself, which fails before it stops.
+    setText("Edit4", "1" + QString(5000, '0') + "x");
+    expectFlagged("Edit4", tooLarge);
 }
 
 TEST_F(FieldHintTest, AFieldMadeCleanAgainLooksAsBefore) {
