@@ -7,6 +7,8 @@
 
 #include "calc_application.h"
 #include "chart_setup.h"
+#include "field_reading_hint.h"
+#include "field_reading_notes.h"
 #include "number_string.h"
 #include "ordered_series.h"
 #include "output_batch.h"
@@ -89,6 +91,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Form1::BitBtn1Click);
     connect(ui->N2, &QAction::triggered, this, &Form1::N2Click);
     connect(ui->N3, &QAction::triggered, this, &Form1::N3Click);
+
+    // A field whose text would stop the calculation says so before "Расчет".
+    for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
+        qtshared::FieldReadingHint::attach(edit, qtshared::StrictReadingNote);
 }
 
 Form1::~Form1() = default;

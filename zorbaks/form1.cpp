@@ -2,6 +2,8 @@
 
 #include "calc_application.h"
 #include "chart_windows.h"
+#include "field_reading_hint.h"
+#include "field_reading_notes.h"
 #include "label_caption.h"
 #include "line_outputs.h"
 #include "memo_box.h"
@@ -33,6 +35,12 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+
+    // A field whose text the calculation will not take as typed says what it will take.
+    for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
+                            ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15,
+                            ui->Edit16, ui->Edit17})
+        qtshared::FieldReadingHint::attach(edit, qtshared::LenientReadingNote);
 }
 
 TForm1::~TForm1() = default;
