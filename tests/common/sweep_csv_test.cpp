@@ -1,0 +1,151 @@
+// The CSV text of sweep points: known lines, the very bytes linesweep --csv
+// writes, and the streaming in pieces.
+#include "sweep_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "separator_guard.h"
+#include "sweep_output.h"
+
+namespace {
+
+struct KnownLine {
+    num::SweepPoint point;
+    const char* line;
+};
+
+// Negative, exponent-form and fractional numbers; "." in every one of them.
+const KnownLine kKnownLines[] = {
+    {{2.5e9, -1.25e-5, 0.5}, "2500000000,-1.25E-5,0.5\r\n"},
+    {{1e15, 1e-5, -3.14159}, "1E15,1E-5,-3.14159\r\n"},
+    {{999999999999999, 0.0001, 0}, "999999999999999,0.0001,0\r\n"},
+    {{54068588553214.25, -6.283185307179586, 7.5e-300}, "54068588553214.3,-6.28318530717959,7.5E-300\r\n"},
+};
+
+TEST(SweepCsv, WritesKnownLinesWithAPointWhateverTheSeparator) {
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        EXPECT_EQ(num::SweepCsvHeader(), "f_Hz,amplitude,phase_rad\r\n");
+        for (const KnownLine& known : kKnownLines) {
+            std::string line;
+            num::AppendSweepCsvLine(line, known.point);
+            EXPECT_EQ(line, known.line) << "separator '" << separator << "'";
+        }
+    }
+}
+
+// Values of every shape FormatGeneral has: zero of both signs, fixed and
+// exponent notation at both ends of the range, subnormals, 15-digit rounding,
+// infinities and NaN.
+const double kValues[] = {0.0,
+                          -0.0,
+                          1.0,
+                          -1.0,
+                          0.5,
+                          -0.75,
+                          3e8,
+                          1e15,
+                          -1e15,
+                          999999999999999.9,
+                          0.0001,
+                          0.000099999999999999,
+                          -1.25e-5,
+                          6.283185307179586,
+                          2.718281828459045e-200,
+                          123456789012345678.0,
+                          54068588553214.25,
+                          DBL_MAX,
+                          -DBL_MAX,
+                          DBL_MIN,
+                          4.9406564584124654e-324,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+
+// Every value in every column, so that each column meets each shape.
+std::vector<num::SweepPoint> PointsOfAllValues() {
+    std::vector<num::SweepPoint> points;
+    const std::size_t n = std::size(kValues);
+    for (std::size_t k = 0; k < n; ++k) points.push_back({kValues[k], kValues[(k + 7) % n], kValues[(k + 13) % n]});
+    return points;
+}
+
+TEST(SweepCsv, EqualsTheLinesweepCsvForEveryValueAndSeparator) {
+    const std::vector<num::SweepPoint> points = PointsOfAllValues();
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        EXPECT_EQ(num::SweepCsvHeader(), linesweep::CsvHeader());
+        for (const num::SweepPoint& point : points) {
+            std::string ours, theirs;
+            num::AppendSweepCsvLine(ours, point);
+            linesweep::AppendPointLine(theirs, point, linesweep::PointFormat::Csv);
+            EXPECT_EQ(ours, theirs) << "separator '" << separator << "'";
+        }
+    }
+}
+
+// A sweep long enough for several pieces, with the frequency rising as in a sweep.
+std::vector<num::SweepPoint> LongSweep() {
+    std::vector<num::SweepPoint> points;
+    double f = 1.5e9;
+    for (int k = 0; k < 5000; ++k) {
+        points.push_back({f, -std::sqrt(f) * 1e-7, std::fmod(f * 1e-9, 6.28)});
+        f = f + 123456.789;
+    }
+    return points;
+}
+
+TEST(SweepCsv, StreamsTheWholeTextInBoundedPiecesInOrder) {
+    SeparatorGuard guard(',');
+    const std::vector<num::SweepPoint> points = LongSweep();
+    std::string expected(linesweep::CsvHeader());
+    for (const num::SweepPoint& point : points)
+        linesweep::AppendPointLine(expected, point, linesweep::PointFormat::Csv);
+
+    std::string written;
+    std::vector<std::size_t> pieces;
+    num::WriteSweepCsv(
+        points.size(), [&](std::size_t index) { return points.at(index); },
+        [&](std::string_view text) {
+            pieces.push_back(text.size());
+            written += text;
+        });
+    EXPECT_TRUE(written == expected);  // not EXPECT_EQ: a failure would print 200 kB
+    // The text is handed on as it grows, never held whole; each piece ends at a line end.
+    ASSERT_GT(expected.size(), 2 * num::kSweepCsvChunk);
+    std::size_t end = 0;
+    for (const std::size_t size : pieces) {
+        EXPECT_LE(size, num::kSweepCsvChunk + 100);
+        end += size;
+        EXPECT_EQ(written.substr(end - 2, 2), "\r\n");
+    }
+}
+
+TEST(SweepCsv, NoPointsGiveTheHeaderAlone) {
+    std::string written;
+    num::WriteSweepCsv(
+        0, [](std::size_t) -> num::SweepPoint { throw std::logic_error("no point may be asked for"); },
+        [&](std::string_view text) { written += text; });
+    EXPECT_EQ(written, "f_Hz,amplitude,phase_rad\r\n");
+}
+
+TEST(SweepCsv, AnErrorOfThePointSourceEndsTheWriting) {
+    std::string written;
+    const auto failAtThird = [](std::size_t index) -> num::SweepPoint {
+        if (index == 2) throw std::runtime_error("gone");
+        return {1e9 + static_cast<double>(index), 0, 0};
+    };
+    EXPECT_THROW(num::WriteSweepCsv(5, failAtThird, [&](std::string_view text) { written += text; }),
+                 std::runtime_error);
+    // What was formatted before the error had not yet filled a piece: nothing went out.
+    EXPECT_EQ(written, "");
+}
+
+}  // namespace
