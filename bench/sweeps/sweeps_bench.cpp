@@ -88,6 +88,21 @@ void MeasureAll(const char* suffix) {
     });
 }
 
+// The cost of refusing a sweep whose estimate passes the default limit: the
+// arithmetic of 10,000,000 points walked once without delivering, beside the
+// formatted coaxial sweep above.
+void MeasureRefusal() {
+    FormattingReceiver receiver;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "2e7"), receiver);
+    } catch (const num::ETooManyPoints&) {
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%-34s %9zu points  refused after %.3f s  %6.3f us per point walked\n", "coaxial, N = 2e7 (dry run)",
+                receiver.points, elapsed.count(), 1e6 * elapsed.count() / num::kDefaultMaxSweepPoints);
+}
+
 }  // namespace
 
 int main() {
@@ -95,4 +110,5 @@ int main() {
 #ifdef WITH_LINESWEEP_WRITER
     MeasureAll<LineWritingReceiver>(", lines");
 #endif
+    MeasureRefusal();
 }
