@@ -36,11 +36,10 @@ void SetMetal(SweepRequest& request, std::string_view text) {
 // A positive whole number in decimal digits that fits in 64 bits; no sign,
 // blank, point or exponent.
 void SetMaxPoints(SweepRequest& request, std::string_view text) {
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     std::int64_t count = 0;
-    const char* const end = text.data() + text.size();
-    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const auto [stop, error] = std::from_chars(text.data(), end, count);
-    if (!digitsOnly || error != std::errc() || stop != end || count < 1)
+    // With digits only, from_chars fails only on a number beyond 64 bits.
+    if (!digitsOnly || std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc() || count < 1)
         throw UsageError("--max-points takes a positive whole number, not '" + std::string(text) + "'");
     request.maxPoints = count;
 }
@@ -190,11 +189,13 @@ std::string HelpText() {
         "                 header f_Hz,amplitude,phase_rad and \".\" as decimal mark\n"
         "\n"
         "  --max-points N the most points one sweep may give, a whole number from 1 on\n"
-        "                 (default " + std::to_string(num::kDefaultMaxSweepPoints) + "). A sweep that would need more is\n"
-        "                 refused before its first point; one that runs away from its\n"
-        "                 band stops after N points. Both end with the calculation\n"
-        "                 error \"Too many sweep points (the limit is N)\". Every sweep\n"
-        "                 that ends or fails within N points gives all its points.\n"
+        "                 (default " +
+        std::to_string(num::kDefaultMaxSweepPoints) +
+        "). A sweep that would need more is refused\n"
+        "                 before its first point; one that runs away from its band\n"
+        "                 stops after N points. Both end with the calculation error\n"
+        "                 \"Too many sweep points (the limit is N)\". Every sweep that\n"
+        "                 ends or fails within N points gives all its points.\n"
         "\n"
         "Exit status: 0 success; 1 calculation error (its message on standard error,\n"
         "the points before it on standard output) or output failure; 2 usage error.\n";

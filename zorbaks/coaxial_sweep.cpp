@@ -16,7 +16,7 @@ struct CoaxialLine {
     Stored a, b, L, sigma, eps0, mu0;
 
     // Wall-loss attenuation at f, in its three stored parts: the surface
-    // resistance Rs = √(π·f·μ0 / σ) over 2·η0·b, the geometry factor
+    // resistance Rs = √(π·f·μ0 / σ) (π as 3.14) over 2·η0·b, the geometry factor
     // G = (b/a + 1) / ln(b/a), and α = (Rs / (2·η0·b)) / G. The textbook
     // conductor loss multiplies by G; this calculation divides, and its
     // digits are kept.

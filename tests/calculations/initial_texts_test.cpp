@@ -60,7 +60,8 @@ TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
                                     {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity}, {"Edit16", &F::pulse}};
     const F coaxialDefaults = zorbaks::CoaxialDefaults();
     const F rectangularDefaults = zorbaks::RectangularDefaults();
-    for (const LineEdit& edit : coaxial) EXPECT_EQ(EditText(design, edit.name), coaxialDefaults.*edit.field) << edit.name;
+    for (const LineEdit& edit : coaxial)
+        EXPECT_EQ(EditText(design, edit.name), coaxialDefaults.*edit.field) << edit.name;
     for (const LineEdit& edit : rectangular)
         EXPECT_EQ(EditText(design, edit.name), rectangularDefaults.*edit.field) << edit.name;
 }

@@ -169,7 +169,8 @@ TEST(Linesweep, CommaLocaleWritesCommasButCsvKeepsPoints) {
     const ProgramRun plain = RunLinesweep({"coaxial"}, comma);
     const worked::PointTexts& first = worked::coaxial::kFirst;
     EXPECT_EQ(Lines(plain.out).at(0), "Fmax:\t" + WithComma(worked::coaxial::kSummary[0]));
-    EXPECT_EQ(Lines(plain.out).at(6), WithComma(std::string(first.frequency) + "\t" + first.amplitude + "\t" + first.phase));
+    EXPECT_EQ(Lines(plain.out).at(6),
+              WithComma(std::string(first.frequency) + "\t" + first.amplitude + "\t" + first.phase));
 
     const ProgramRun csv = RunLinesweep({"coaxial", "--csv"}, comma);
     const auto records = ReadCsv(csv.out);
