@@ -41,6 +41,10 @@ inline constexpr double kStep = 160000000.0;
 // The first amplitude with the other two metals; the phase does not change.
 inline constexpr const char* kFirstAmplitudeBrass = "0.0100777497101638";
 inline constexpr const char* kFirstAmplitudeSilver = "0.00577050269767188";
+// A negative length negates the phase figures, a negative radius the
+// amplitude figures.
+inline constexpr const char* kFirstPhaseNegativeLength = "-4.5037662034703";
+inline constexpr const char* kFirstAmplitudeNegativeRadius = "-0.00591785839701665";
 }  // namespace circular
 
 // Coaxial line, every field at its initial text.

@@ -80,16 +80,12 @@ struct Variation {
     const char* firstPhase;
 };
 
-// A text with a minus sign before it.
-constexpr const char* kMinusFirstAmplitude = "-0.00591785839701665";
-constexpr const char* kMinusFirstPhase = "-4.5037662034703";
-
 const Variation kVariations[] = {
     {"brass", [](mirtal::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency, example::kFirstAmplitudeBrass, example::kFirst.phase},
     {"silver", [](mirtal::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency, example::kFirstAmplitudeSilver, example::kFirst.phase},
     {"zero length", [](mirtal::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, "0"},
-    {"negative length", [](mirtal::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, kMinusFirstPhase},
-    {"negative radius", [](mirtal::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, kMinusFirstAmplitude, example::kFirst.phase},
+    {"negative length", [](mirtal::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
+    {"negative radius", [](mirtal::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
     {"swapped band", [](mirtal::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, example::kLast.frequency, nullptr, nullptr},
     {"equal wavelengths", [](mirtal::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // 6 GHz to 6 GHz + 8 Hz: the step is 0.4 Hz and the points run on to fmax + 1 Hz.

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("--lambda-min=") + worked::circular::kLambdaMin, "--length=-10"},
                   {}, worked::circular::kPoints,
                   PointLine(worked::circular::kFirst.frequency, worked::circular::kFirstAmplitudeSilver,
-                            std::string("-") + worked::circular::kFirst.phase),
+                            worked::circular::kFirstPhaseNegativeLength),
                   std::string(worked::circular::kLast.frequency) + "\t"},
         SweepCase{"CircularSwappedBand",
                   {"circular", "--metal", "0", "--lambda-max", worked::circular::kLambdaMin, "--lambda-min",
