@@ -7,7 +7,7 @@ namespace num {
 
 // The error's message, with a full stop appended when its last character has
 // a code above that of "." (so "…operation" ends with ".", but a message
-// ending in "." or ")", such as "…(the limit is 1000000)", does not get one).
+// ending in "." or ")", such as "…(the limit is 10000000)", does not get one).
 std::string ErrorBoxText(std::string_view message);
 
 // The application title from the program file's path: the name after the last

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace linesweep {
 namespace {
@@ -32,6 +33,17 @@ void SetMetal(SweepRequest& request, std::string_view text) {
     request.circular.metalIndex = static_cast<int>(found - kIndices.begin()) - 1;
 }
 
+// A positive whole number in decimal digits that fits in 64 bits; no sign,
+// blank, point or exponent.
+void SetMaxPoints(SweepRequest& request, std::string_view text) {
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    std::int64_t count = 0;
+    // With digits only, from_chars fails only on a number beyond 64 bits.
+    if (!digitsOnly || std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc() || count < 1)
+        throw UsageError("--max-points takes a positive whole number, not '" + std::string(text) + "'");
+    request.maxPoints = count;
+}
+
 constexpr Option kCircularOptions[] = {
     {"length", SetCircular<&mirtal::CircularFields::length>},
     {"amplitude", SetCircular<&mirtal::CircularFields::amplitude>},
@@ -39,6 +51,7 @@ constexpr Option kCircularOptions[] = {
     {"metal", SetMetal},
     {"lambda-max", SetCircular<&mirtal::CircularFields::lambdaMax>},
     {"lambda-min", SetCircular<&mirtal::CircularFields::lambdaMin>},
+    {"max-points", SetMaxPoints},
     {"csv", nullptr},
 };
 
@@ -52,6 +65,7 @@ constexpr Option kLineOptions[] = {
     {"lambda-max", SetLine<&zorbaks::LineFields::lambdaMax>},
     {"conductivity", SetLine<&zorbaks::LineFields::conductivity>},
     {"pulse", SetLine<&zorbaks::LineFields::pulse>},
+    {"max-points", SetMaxPoints},
     {"csv", nullptr},
 };
 
@@ -131,10 +145,11 @@ std::string HelpText() {
     std::string text =
         "Usage:\n"
         "  linesweep circular    [--length T] [--amplitude T] [--radius T] [--metal I]\n"
-        "                        [--lambda-max T] [--lambda-min T] [--csv]\n"
+        "                        [--lambda-max T] [--lambda-min T] [--max-points N]\n"
+        "                        [--csv]\n"
         "  linesweep coaxial     [--points T] [--amplitude T] [--length T] [--a T] [--b T]\n"
         "                        [--lambda-min T] [--lambda-max T] [--conductivity T]\n"
-        "                        [--pulse T] [--csv]\n"
+        "                        [--pulse T] [--max-points N] [--csv]\n"
         "  linesweep rectangular (the options of coaxial)\n"
         "  linesweep --help | --version\n"
         "\n"
@@ -172,6 +187,15 @@ std::string HelpText() {
         "decimal separator.\n"
         "  --csv          only the points, as CSV (RFC 4180, CRLF line ends) with the\n"
         "                 header f_Hz,amplitude,phase_rad and \".\" as decimal mark\n"
+        "\n"
+        "  --max-points N the most points one sweep may give, a whole number from 1 on\n"
+        "                 (default " +
+        std::to_string(num::kDefaultMaxSweepPoints) +
+        "). A sweep that would need more is refused\n"
+        "                 before its first point; one that runs away from its band\n"
+        "                 stops after N points. Both end with the calculation error\n"
+        "                 \"Too many sweep points (the limit is N)\". Every sweep that\n"
+        "                 ends or fails within N points gives all its points.\n"
         "\n"
         "Exit status: 0 success; 1 calculation error (its message on standard error,\n"
         "the points before it on standard output) or output failure; 2 usage error.\n";

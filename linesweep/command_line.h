@@ -1,6 +1,7 @@
 #pragma once
 // The command line of linesweep: which calculation to run, with which field
 // texts, and in which output format.
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct SweepRequest {
     mirtal::CircularFields circular;
     zorbaks::LineFields line;
     bool csv = false;
+    std::int64_t maxPoints = num::kDefaultMaxSweepPoints;  // the sweep's point limit
 };
 
 struct HelpRequest {};
@@ -29,7 +31,8 @@ struct VersionRequest {};
 using Request = std::variant<SweepRequest, HelpRequest, VersionRequest>;
 
 // A command line that names no calculation, an unknown command or option, an
-// option without its value, or a wall-metal index other than -1, 0, 1, 2.
+// option without its value, a wall-metal index other than -1, 0, 1, 2, or a
+// point limit that is not a positive whole number.
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };

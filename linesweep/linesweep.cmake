@@ -1,5 +1,5 @@
 # linesweep: the three sweeps from the command line, without Qt.
-add_library(linesweep_lib STATIC command_line.cpp sweep_output.cpp run_sweep.cpp)
+add_library(linesweep_lib STATIC command_line.cpp sweep_output.cpp run_request.cpp)
 target_include_directories(linesweep_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(linesweep_lib PUBLIC mirtal_core zorbaks_core)
 

@@ -7,7 +7,7 @@
 
 #include "command_line.h"
 #include "decimal_separator.h"
-#include "run_sweep.h"
+#include "run_request.h"
 
 int main(int argc, char** argv) {
     num::LoadDecimalSeparatorFromLocale();
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         std::fputs("linesweep " LINESWEEP_VERSION "\n", stdout);
     } else {
         linesweep::BufferedOutput out(STDOUT_FILENO);
-        return linesweep::RunSweep(std::get<linesweep::SweepRequest>(request), out, stderr);
+        return linesweep::RunRequest(std::get<linesweep::SweepRequest>(request), out, stderr);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -27,13 +27,13 @@ void AppendNumber(std::string& out, double value, PointFormat format) {
 
 }  // namespace
 
-std::string_view SummaryCaption(zorbaks::Summary which) {
-    static constexpr std::array<std::string_view, zorbaks::kSummaryCount> kCaptions = {
+std::string_view SummaryCaption(num::Summary which) {
+    static constexpr std::array<std::string_view, num::kSummaryCount> kCaptions = {
         "Fmax:", "Fmin:", "АЧХ мин", "АЧХ макс", "ФЧХ макс", "ФЧХ мин"};
     return kCaptions[static_cast<std::size_t>(which)];
 }
 
-void AppendSummaryLine(std::string& out, zorbaks::Summary which, double value) {
+void AppendSummaryLine(std::string& out, num::Summary which, double value) {
     out += SummaryCaption(which);
     out += '\t';
     AppendNumber(out, value, PointFormat::Text);
@@ -83,7 +83,7 @@ SweepWriter::SweepWriter(BufferedOutput& out, PointFormat format) : out_(out), f
     if (format_ == PointFormat::Csv) out_.buffer() += CsvHeader();
 }
 
-void SweepWriter::takeSummary(zorbaks::Summary which, double value) {
+void SweepWriter::takeSummary(num::Summary which, double value) {
     if (format_ == PointFormat::Csv) return;
     AppendSummaryLine(out_.buffer(), which, value);
     out_.flushIfFull();

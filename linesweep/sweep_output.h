@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "line_sweeps.h"
+#include "sweep_receiver.h"
 
 namespace linesweep {
 
 enum class PointFormat { Text, Csv };
 
 // The caption of a summary label, as the window shows it (UTF-8).
-std::string_view SummaryCaption(zorbaks::Summary which);
+std::string_view SummaryCaption(num::Summary which);
 
 // "caption\tvalue\n".
-void AppendSummaryLine(std::string& out, zorbaks::Summary which, double value);
+void AppendSummaryLine(std::string& out, num::Summary which, double value);
 
 // Text: "f\tA\tphase\n" with the process decimal separator.
 // Csv: "f,A,phase\r\n" with "." as the decimal mark whatever the separator,
@@ -49,11 +49,11 @@ private:
 
 // Receives a calculation's summaries and points and writes each at once in
 // the chosen format; CSV leaves out the summaries and starts with its header.
-class SweepWriter : public zorbaks::LineReceiver {
+class SweepWriter : public num::LineReceiver {
 public:
     SweepWriter(BufferedOutput& out, PointFormat format);
 
-    void takeSummary(zorbaks::Summary which, double value) override;
+    void takeSummary(num::Summary which, double value) override;
     void takePoint(const num::SweepPoint& point) override;
 
 private:

@@ -2,6 +2,7 @@
 // The circular-waveguide sweep: from the window's field texts to the list of
 // sweep points (frequency, wall-loss attenuation in Np/m, phase delay over the
 // segment reduced to one turn), in the band's 20 equal steps.
+#include <cstdint>
 #include <string>
 
 #include "extended.h"
@@ -9,29 +10,29 @@
 
 namespace mirtal {
 
-// The input fields as typed, in reading order; the wall-metal index is the
-// combo box selection (0 copper, 1 brass, 2 silver, −1 none).
+// The input fields as typed; the wall-metal index is the combo box selection
+// (0 copper, 1 brass, 2 silver, −1 none). The calculation reads them in its
+// own order: length, amplitude, radius, metal, then λmax before λmin.
 struct CircularFields {
     std::string length = "10";     // L, m
     std::string amplitude = "30";  // E, V/m: read and stored, used by nothing
     std::string radius = "17";     // a, mm
     int metalIndex = -1;
-    std::string lambdaMax;  // m
     std::string lambdaMin;  // m
+    std::string lambdaMax;  // m
 };
 
-class CircularSweep {
-public:
-    // Reads the fields strictly, in order, then sweeps, handing each point to
-    // the receiver the moment it is computed. Calculation errors are thrown.
-    void run(const CircularFields& fields, num::SweepReceiver& receiver);
-
-    // The wall conductivity in S/m: set by a calculation that finds a metal
-    // selected and kept for later calculations that find none (0 at first).
-    double conductivity() const { return sigma_.value(); }
-
-private:
-    num::Stored sigma_;
+// What one calculation hands to the next: the wall conductivity in S/m, set
+// by a calculation that finds a metal selected and kept for later ones that
+// find none (0 at first). The window keeps one for its whole life.
+struct CircularState {
+    num::Stored conductivity;
 };
+
+// Reads the fields strictly, in order, then sweeps, handing each point to the
+// receiver the moment it is computed; a sweep is bounded at `maxPoints`.
+// Calculation errors are thrown; what was handed on before stays handed on.
+void RunCircular(const CircularFields& fields, CircularState& state, num::SweepReceiver& receiver,
+                 std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
 
 }  // namespace mirtal

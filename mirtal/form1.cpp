@@ -109,10 +109,14 @@ void Form1::refreshwin() {
 
 void Form1::Button1Click() {
     refreshwin();
-    const mirtal::CircularFields fields{Utf8(ui->Edit1->text()), Utf8(ui->Edit5->text()), Utf8(ui->Edit2->text()),
-                                        wallMetalIndex(),        Utf8(ui->Edit3->text()), Utf8(ui->Edit4->text())};
+    const mirtal::CircularFields fields{.length = Utf8(ui->Edit1->text()),
+                                        .amplitude = Utf8(ui->Edit5->text()),
+                                        .radius = Utf8(ui->Edit2->text()),
+                                        .metalIndex = wallMetalIndex(),
+                                        .lambdaMin = Utf8(ui->Edit4->text()),
+                                        .lambdaMax = Utf8(ui->Edit3->text())};
     WindowOutputs outputs(*ui, Series1, Series2);
-    sweep_.run(fields, outputs);
+    mirtal::RunCircular(fields, circular_, outputs);
 }
 
 void Form1::Button2Click() {

@@ -43,5 +43,5 @@ private:
     QLineSeries* Series2;
     QMenu* PopupMenu1;
     // Lives as long as the window: the conductivity carries over between runs.
-    mirtal::CircularSweep sweep_;
+    mirtal::CircularState circular_;
 };

@@ -1,5 +1,6 @@
-#include "line_sweeps.h"
+#include "count_sweep.h"
 #include "line_reading.h"
+#include "line_sweeps.h"
 
 namespace zorbaks {
 namespace {
@@ -7,27 +8,34 @@ namespace {
 using num::Ext;
 using num::Stored;
 
-const Ext kPi = 3.14L;
-const Ext kTwoPi = 6.28L;
-const Ext kFreeSpaceImpedance = 753.6L;  // 2 · 376.8 Ω
+// 2·η0 with η0 = 376.8 Ω, the free-space impedance rounded (376.73 Ω).
+constexpr Ext kTwiceFreeSpaceImpedance = 753.6L;
 
+// An air-filled coaxial line: inner radius a, outer radius b, length L.
 struct CoaxialLine {
     Stored a, b, L, sigma, eps0, mu0;
 
-    // Wall-loss attenuation at f, in its three stored parts.
+    // Wall-loss attenuation at f, in its three stored parts: the surface
+    // resistance Rs = √(π·f·μ0 / σ) (π as 3.14) over 2·η0·b, the geometry factor
+    // G = (b/a + 1) / ln(b/a), and α = (Rs / (2·η0·b)) / G. The textbook
+    // conductor loss multiplies by G; this calculation divides, and its
+    // digits are kept.
     Stored attenuation(Stored f) const {
         const Ext root = num::Sqrt(((kPi * f) * mu0) / sigma);
-        const Stored Rs = root / (kFreeSpaceImpedance * b);
+        const Stored Rs = root / (kTwiceFreeSpaceImpedance * b);
         const Ext numerator = b / a + 1;
         const Ext logarithm = num::Ln(b / a);
         const Stored G = numerator / logarithm;
         return Stored(Rs / G);
     }
 
-    // Phase length in turns, extended and never stored.
-    Ext turns(Stored f) const { return num::Sqrt(eps0 * mu0) * ((kTwoPi * L) * f); }
+    // The phase length β·L = 2π·f·√(ε0·μ0)·L in radians, extended and never
+    // stored. Its fraction is what the summary shows, and the phase figure
+    // is that fraction × 2 × 3.14: the radians are reduced as if they were
+    // turns, and those digits are kept.
+    Ext phaseLength(Stored f) const { return num::Sqrt(eps0 * mu0) * ((kTwoPi * L) * f); }
 
-    // The fraction of a turn, truncated toward zero through a 64-bit integer.
+    // The fractional part, truncated toward zero through a 64-bit integer.
     static Ext fraction(Ext t) {
         const std::int64_t whole = num::TruncToInt64(t);
         return t - Ext(whole);
@@ -36,46 +44,43 @@ struct CoaxialLine {
 
 }  // namespace
 
-void RunCoaxial(const LineFields& fields, LineReceiver& receiver) {
+void RunCoaxial(const LineFields& fields, num::LineReceiver& receiver, std::int64_t maxPoints) {
     // E is read and stored but feeds nothing; τ only feeds the pulse band.
     const LineValues in = ReadLineFields(fields);
-    CoaxialLine line;
-    line.L = in.L;
-    line.a = in.a;
-    line.b = in.b;
-    line.sigma = in.sigma;
-    line.eps0 = DoubleConstant(8.842e-12);
+    // ε0 and μ0 as the calculation holds them (textbook 8.854e-12 F/m and
+    // 1.2566e-6 H/m).
+    const CoaxialLine line{.a = in.a,
+                           .b = in.b,
+                           .L = in.L,
+                           .sigma = in.sigma,
+                           .eps0 = DoubleConstant(8.842e-12),
+                           .mu0 = DoubleConstant(1.256e-6)};
     const Stored c = DoubleConstant(3e8);
-    line.mu0 = DoubleConstant(1.256e-6);
 
     const Stored fmin = c / in.lambdaMax;
     const Stored fmax = c / in.lambdaMin;
     const Stored fmid = (Ext(fmin) + fmax) / 2;
-    // The pulse band feeds no output; it only fails for τ = 0.
-    const Stored pulseLow = fmid - (1 / Ext(in.pulse));
-    const Stored pulseHigh = (1 / Ext(in.pulse)) + fmid;
-    (void)pulseLow;
-    (void)pulseHigh;
-    receiver.takeSummary(Summary::Fmax, fmax.value());
-    receiver.takeSummary(Summary::Fmin, fmin.value());
+    // The pulse band fmid ∓ 1/τ feeds no output; it only fails for τ = 0.
+    [[maybe_unused]] const Stored pulseLow = fmid - (1 / Ext(in.pulse));
+    [[maybe_unused]] const Stored pulseHigh = (1 / Ext(in.pulse)) + fmid;
+    receiver.takeSummary(num::Summary::Fmax, fmax.value());
+    receiver.takeSummary(num::Summary::Fmin, fmin.value());
 
     const Stored alphaMin = line.attenuation(fmin);
-    receiver.takeSummary(Summary::AmplitudeAtFmin, alphaMin.value());
+    receiver.takeSummary(num::Summary::AmplitudeAtFmin, alphaMin.value());
     const Stored alphaMax = line.attenuation(fmax);
-    receiver.takeSummary(Summary::AmplitudeAtFmax, alphaMax.value());
+    receiver.takeSummary(num::Summary::AmplitudeAtFmax, alphaMax.value());
 
-    const Stored phiMin = CoaxialLine::fraction(line.turns(fmin));
-    const Stored phiMax = CoaxialLine::fraction(line.turns(fmax));
-    receiver.takeSummary(Summary::PhaseAtFmax, phiMax.value());
-    receiver.takeSummary(Summary::PhaseAtFmin, phiMin.value());
+    const Stored phiMin = CoaxialLine::fraction(line.phaseLength(fmin));
+    const Stored phiMax = CoaxialLine::fraction(line.phaseLength(fmax));
+    receiver.takeSummary(num::Summary::PhaseAtFmax, phiMax.value());
+    receiver.takeSummary(num::Summary::PhaseAtFmin, phiMin.value());
 
-    const Stored step = (Ext(fmax) + fmin) / in.N;
-    Stored f = fmin;
-    num::RunSweep(f, step, fmax, [&] {
+    SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
         const Stored alpha = line.attenuation(f);
-        const Stored p = (CoaxialLine::fraction(line.turns(f)) * 2) * kPi;
-        receiver.takePoint({f.value(), alpha.value(), p.value()});
-    });
+        const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kPi;
+        return num::SweepPoint{f.value(), alpha.value(), p.value()};
+    }, receiver);
 }
 
 }  // namespace zorbaks

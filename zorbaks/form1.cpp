@@ -53,15 +53,27 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
 }
 
 zorbaks::LineFields TForm1::coaxialFields() const {
-    return {FieldText(ui->Edit17), FieldText(ui->Edit1), FieldText(ui->Edit2),
-            FieldText(ui->Edit3),  FieldText(ui->Edit4), FieldText(ui->Edit5),
-            FieldText(ui->Edit6),  FieldText(ui->Edit13), FieldText(ui->Edit15)};
+    return {.points = FieldText(ui->Edit17),
+            .amplitude = FieldText(ui->Edit1),
+            .length = FieldText(ui->Edit2),
+            .a = FieldText(ui->Edit3),
+            .b = FieldText(ui->Edit4),
+            .lambdaMin = FieldText(ui->Edit5),
+            .lambdaMax = FieldText(ui->Edit6),
+            .conductivity = FieldText(ui->Edit13),
+            .pulse = FieldText(ui->Edit15)};
 }
 
 zorbaks::LineFields TForm1::rectangularFields() const {
-    return {FieldText(ui->Edit17), FieldText(ui->Edit7),  FieldText(ui->Edit8),
-            FieldText(ui->Edit9),  FieldText(ui->Edit10), FieldText(ui->Edit11),
-            FieldText(ui->Edit12), FieldText(ui->Edit14), FieldText(ui->Edit16)};
+    return {.points = FieldText(ui->Edit17),
+            .amplitude = FieldText(ui->Edit7),
+            .length = FieldText(ui->Edit8),
+            .a = FieldText(ui->Edit9),
+            .b = FieldText(ui->Edit10),
+            .lambdaMin = FieldText(ui->Edit11),
+            .lambdaMax = FieldText(ui->Edit12),
+            .conductivity = FieldText(ui->Edit14),
+            .pulse = FieldText(ui->Edit16)};
 }
 
 LineTargets TForm1::coaxialTargets() const {

@@ -3,11 +3,27 @@
 namespace zorbaks {
 
 LineFields CoaxialDefaults() {
-    return {"100", "20", "3.5", "5e-3", "18e-3", "36e-3", "30", "2.7e+7", "150e-9"};
+    return {.points = "100",
+            .amplitude = "20",
+            .length = "3.5",
+            .a = "5e-3",
+            .b = "18e-3",
+            .lambdaMin = "36e-3",
+            .lambdaMax = "30",
+            .conductivity = "2.7e+7",
+            .pulse = "150e-9"};
 }
 
 LineFields RectangularDefaults() {
-    return {"100", "30", "15", "58e-3", "29e-3", "58e-3", "115e-3", "5.7e+7", "1.2e-9"};
+    return {.points = "100",
+            .amplitude = "30",
+            .length = "15",
+            .a = "58e-3",
+            .b = "29e-3",
+            .lambdaMin = "58e-3",
+            .lambdaMax = "115e-3",
+            .conductivity = "5.7e+7",
+            .pulse = "1.2e-9"};
 }
 
 }  // namespace zorbaks

@@ -6,7 +6,7 @@
 #include "number_string.h"
 #include "output_batch.h"
 
-void LineOutputs::takeSummary(zorbaks::Summary which, double value) {
+void LineOutputs::takeSummary(num::Summary which, double value) {
     SetCaption(targets_.summaries[static_cast<std::size_t>(which)], qtshared::NumberText(value));
 }
 

@@ -16,7 +16,7 @@ class OutputBatch;
 }  // namespace qtshared
 
 struct LineTargets {
-    std::array<QLabel*, zorbaks::kSummaryCount> summaries;  // indexed by zorbaks::Summary
+    std::array<QLabel*, num::kSummaryCount> summaries;  // indexed by num::Summary
     QLineSeries* amplitudeSeries;
     QLineSeries* phaseSeries;
     qtshared::MemoBox* frequencyMemo;
@@ -24,11 +24,11 @@ struct LineTargets {
     qtshared::MemoBox* phaseMemo;
 };
 
-class LineOutputs final : public zorbaks::LineReceiver {
+class LineOutputs final : public num::LineReceiver {
 public:
     LineOutputs(const LineTargets& targets, qtshared::OutputBatch& batch) : targets_(targets), batch_(batch) {}
 
-    void takeSummary(zorbaks::Summary which, double value) override;
+    void takeSummary(num::Summary which, double value) override;
     void takePoint(const num::SweepPoint& point) override;
 
 private:

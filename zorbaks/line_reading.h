@@ -12,27 +12,31 @@ namespace zorbaks {
 // stored as a double at once.
 inline num::Stored ReadLenientField(const std::string& text) { return num::ReadLenient(text).value; }
 
-// The nine fields as numbers, each read and stored in the column's order
-// (a field too large for a double fails at its own store).
+// The nine fields as numbers.
 struct LineValues {
     num::Stored N, E, L, a, b, lambdaMin, lambdaMax, sigma, pulse;
 };
 
+// Each field read and stored in the column's order, so that a field too large
+// for a double fails at its own store (braced initialisers run in order).
 inline LineValues ReadLineFields(const LineFields& fields) {
-    LineValues v;
-    v.N = ReadLenientField(fields.points);
-    v.E = ReadLenientField(fields.amplitude);
-    v.L = ReadLenientField(fields.length);
-    v.a = ReadLenientField(fields.a);
-    v.b = ReadLenientField(fields.b);
-    v.lambdaMin = ReadLenientField(fields.lambdaMin);
-    v.lambdaMax = ReadLenientField(fields.lambdaMax);
-    v.sigma = ReadLenientField(fields.conductivity);
-    v.pulse = ReadLenientField(fields.pulse);
-    return v;
+    return {.N = ReadLenientField(fields.points),
+            .E = ReadLenientField(fields.amplitude),
+            .L = ReadLenientField(fields.length),
+            .a = ReadLenientField(fields.a),
+            .b = ReadLenientField(fields.b),
+            .lambdaMin = ReadLenientField(fields.lambdaMin),
+            .lambdaMax = ReadLenientField(fields.lambdaMax),
+            .sigma = ReadLenientField(fields.conductivity),
+            .pulse = ReadLenientField(fields.pulse)};
 }
 
 // A physical constant held as a double.
 inline num::Stored DoubleConstant(double value) { return num::Ext(static_cast<long double>(value)); }
+
+// π and 2π to two decimals, held in extended: the phase figures of both lines
+// take a turn as 6.28 and its half as 3.14.
+inline constexpr num::Ext kPi = 3.14L;
+inline constexpr num::Ext kTwoPi = 6.28L;
 
 }  // namespace zorbaks

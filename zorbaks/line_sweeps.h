@@ -2,13 +2,15 @@
 // The two calculations of zorbaks: the coaxial line and the rectangular
 // waveguide. Each reads its nine field texts leniently, hands on six summary
 // values and then its sweep points, each at the step that produces it.
+#include <cstdint>
 #include <string>
 
 #include "sweep.h"
+#include "sweep_receiver.h"
 
 namespace zorbaks {
 
-// The nine field texts in reading order.
+// The nine field texts of a column, in reading order.
 struct LineFields {
     std::string points;        // N, the point count (field shared by both columns)
     std::string amplitude;     // E: read and stored, used by nothing
@@ -25,18 +27,11 @@ struct LineFields {
 LineFields CoaxialDefaults();
 LineFields RectangularDefaults();
 
-// The six summary values, in the order in which a run sets them.
-enum class Summary { Fmax, Fmin, AmplitudeAtFmin, AmplitudeAtFmax, PhaseAtFmax, PhaseAtFmin };
-constexpr int kSummaryCount = 6;
-
-class LineReceiver : public num::SweepReceiver {
-public:
-    virtual void takeSummary(Summary which, double value) = 0;
-};
-
 // Each throws the calculation error of the step that fails; what was handed
-// on before it stays handed on.
-void RunCoaxial(const LineFields& fields, LineReceiver& receiver);
-void RunRectangular(const LineFields& fields, LineReceiver& receiver);
+// on before it stays handed on. A sweep is bounded at `maxPoints`.
+void RunCoaxial(const LineFields& fields, num::LineReceiver& receiver,
+                std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
+void RunRectangular(const LineFields& fields, num::LineReceiver& receiver,
+                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
 
 }  // namespace zorbaks

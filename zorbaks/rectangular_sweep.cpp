@@ -1,3 +1,4 @@
+#include "count_sweep.h"
 #include "line_reading.h"
 #include "line_sweeps.h"
 
@@ -7,16 +8,18 @@ namespace {
 using num::Ext;
 using num::Stored;
 
-const Ext kPi = 3.14L;
-const Ext kTwoPi = 6.28L;
-const Ext kLossFactor = 0.793L;
-const Ext kDecibelsPerNeper = 8.686L;
+// 8.686 · √(π·μ0·c) / η0 = 8.686 / √120 = 0.7929…, rounded (μ0 = 4π·10⁻⁷ H/m,
+// η0 = 120π Ω): turns 1 / (b·√(λσ)) into the surface-resistance loss in dB/m.
+constexpr Ext kLossFactor = 0.793L;
+constexpr Ext kDecibelsPerNeper = 8.686L;  // 20 / ln 10 = 8.6859, rounded
 
-// The dominant wave (m = 1, n = 0) of a rectangular guide.
+// The dominant wave (TE10: m = 1, n = 0) of a rectangular guide a wide and
+// b high, with cut-off frequency fc.
 struct RectangularGuide {
     Stored c, a, b, L, sigma, fc;
 
-    // Phase delay over L in radians, reduced to one turn.
+    // Phase delay over L in radians, reduced to one turn: L / λg turns with
+    // λg = λ / √(1 − (λ / 2a)²), λ = c / f, the fraction × 2 × 3.14.
     Stored phase(Stored f) const {
         const Ext r = c / ((2 * Ext(a)) * f);
         const Ext s = num::Sqrt(1 - r * r);
@@ -25,7 +28,8 @@ struct RectangularGuide {
         return Stored(((x - num::IntPart(x)) * 2) * kPi);
     }
 
-    // Wall-loss attenuation in Np/m.
+    // TE10 wall loss: 0.793·(1 + (2b/a)·(fc/f)²) / (b·√(λσ)·√(1 − (fc/f)²))
+    // in dB/m, divided by 8.686 to give Np/m.
     Stored amplitude(Stored f) const {
         const Ext q = (fc / f) * (fc / f);
         const Ext u = (q * ((2 * Ext(b)) / a) + 1) * kLossFactor;
@@ -37,48 +41,42 @@ struct RectangularGuide {
 
 }  // namespace
 
-void RunRectangular(const LineFields& fields, LineReceiver& receiver) {
+void RunRectangular(const LineFields& fields, num::LineReceiver& receiver, std::int64_t maxPoints) {
     // E and the pulse time are read and stored but feed nothing.
     const LineValues in = ReadLineFields(fields);
-    RectangularGuide guide;
-    guide.L = in.L;
-    guide.a = in.a;
-    guide.b = in.b;
-    guide.sigma = in.sigma;
-    guide.c = DoubleConstant(3e8);
+    const Stored c = DoubleConstant(3e8);
     const Stored m = DoubleConstant(1);
     const Stored n = DoubleConstant(0);
 
-    const Stored fmin = guide.c / in.lambdaMax;
-    const Stored fmax = guide.c / in.lambdaMin;
+    const Stored fmin = c / in.lambdaMax;
+    const Stored fmax = c / in.lambdaMin;
 
     // λc = 2 / √((m/a)² + (n/b)²), formed term by term so that b = 0 fails
     // (0 / 0) even though n = 0 drops it from the value.
-    const Ext mOverA = m / guide.a;
+    const Ext mOverA = m / in.a;
     const Ext root = num::Sqrt(mOverA * mOverA);
-    const Ext nOverB = n / guide.b;
+    const Ext nOverB = n / in.b;
     const Ext nTerm = nOverB * nOverB;
     const Stored lambdaCutoff = 2 / (root + nTerm);
-    guide.fc = guide.c / lambdaCutoff;
+    const RectangularGuide guide{
+        .c = c, .a = in.a, .b = in.b, .L = in.L, .sigma = in.sigma, .fc = c / lambdaCutoff};
 
     const Stored phaseAtFmin = guide.phase(fmin);
     const Stored phaseAtFmax = guide.phase(fmax);
     const Stored amplitudeAtFmax = guide.amplitude(fmax);
     const Stored amplitudeAtFmin = guide.amplitude(fmin);
-    receiver.takeSummary(Summary::Fmax, fmax.value());
-    receiver.takeSummary(Summary::Fmin, fmin.value());
-    receiver.takeSummary(Summary::AmplitudeAtFmin, amplitudeAtFmin.value());
-    receiver.takeSummary(Summary::AmplitudeAtFmax, amplitudeAtFmax.value());
-    receiver.takeSummary(Summary::PhaseAtFmax, phaseAtFmax.value());
-    receiver.takeSummary(Summary::PhaseAtFmin, phaseAtFmin.value());
+    receiver.takeSummary(num::Summary::Fmax, fmax.value());
+    receiver.takeSummary(num::Summary::Fmin, fmin.value());
+    receiver.takeSummary(num::Summary::AmplitudeAtFmin, amplitudeAtFmin.value());
+    receiver.takeSummary(num::Summary::AmplitudeAtFmax, amplitudeAtFmax.value());
+    receiver.takeSummary(num::Summary::PhaseAtFmax, phaseAtFmax.value());
+    receiver.takeSummary(num::Summary::PhaseAtFmin, phaseAtFmin.value());
 
-    const Stored step = (Ext(fmax) + fmin) / in.N;
-    Stored f = fmin;
-    num::RunSweep(f, step, fmax, [&] {
+    SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
         const Stored A = guide.amplitude(f);
         const Stored P = guide.phase(f);
-        receiver.takePoint({f.value(), A.value(), P.value()});
-    });
+        return num::SweepPoint{f.value(), A.value(), P.value()};
+    }, receiver);
 }
 
 }  // namespace zorbaks

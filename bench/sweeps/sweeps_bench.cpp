@@ -15,11 +15,11 @@
 namespace {
 
 // Formats each point into a buffer, as a memo line or an output line would.
-struct FormattingReceiver : zorbaks::LineReceiver {
+struct FormattingReceiver : num::LineReceiver {
     std::size_t points = 0;
     std::size_t characters = 0;  // keeps the formatting observable
 
-    void takeSummary(zorbaks::Summary, double) override {}
+    void takeSummary(num::Summary, double) override {}
     void takePoint(const num::SweepPoint& point) override {
         char text[3 * num::kFormatGeneralMax];
         std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(point.frequency)), text);
@@ -76,12 +76,9 @@ void MeasureAll(const char* suffix) {
     Measure<Receiver>(("circular, 47620 runs" + tag).c_str(), [](Receiver& r) {
         // The circular sweep has 21 points for any band wider than 21 Hz, so
         // the worked example is repeated to reach about a million points.
-        mirtal::CircularFields fields;
-        fields.metalIndex = 0;
-        fields.lambdaMax = "0.046875";
-        fields.lambdaMin = "0.03125";
-        mirtal::CircularSweep sweep;
-        for (int run = 0; run < 47620; ++run) sweep.run(fields, r);
+        const mirtal::CircularFields fields{.metalIndex = 0, .lambdaMin = "0.03125", .lambdaMax = "0.046875"};
+        mirtal::CircularState state;
+        for (int run = 0; run < 47620; ++run) mirtal::RunCircular(fields, state, r);
     });
     Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(), [](Receiver& r) {
         zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "1000000"), r);
@@ -91,6 +88,21 @@ void MeasureAll(const char* suffix) {
     });
 }
 
+// The cost of refusing a sweep whose estimate passes the default limit: the
+// arithmetic of 10,000,000 points walked once without delivering, beside the
+// formatted coaxial sweep above.
+void MeasureRefusal() {
+    FormattingReceiver receiver;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "2e7"), receiver);
+    } catch (const num::ETooManyPoints&) {
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%-34s %9zu points  refused after %.3f s  %6.3f us per point walked\n", "coaxial, N = 2e7 (dry run)",
+                receiver.points, elapsed.count(), 1e6 * elapsed.count() / num::kDefaultMaxSweepPoints);
+}
+
 }  // namespace
 
 int main() {
@@ -98,4 +110,5 @@ int main() {
 #ifdef WITH_LINESWEEP_WRITER
     MeasureAll<LineWritingReceiver>(", lines");
 #endif
+    MeasureRefusal();
 }

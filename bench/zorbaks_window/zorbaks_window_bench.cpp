@@ -19,9 +19,9 @@
 namespace {
 
 // Formats what a window would show, so that the bare run pays for the texts too.
-class FormattingReceiver final : public zorbaks::LineReceiver {
+class FormattingReceiver final : public num::LineReceiver {
 public:
-    void takeSummary(zorbaks::Summary, double value) override { format(value); }
+    void takeSummary(num::Summary, double value) override { format(value); }
     void takePoint(const num::SweepPoint& point) override {
         format(point.frequency);
         format(point.amplitude);

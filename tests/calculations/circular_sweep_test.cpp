@@ -10,12 +10,15 @@
 
 namespace {
 
+namespace example = worked::circular;
+
 mirtal::CircularFields WorkedExample() {
-    mirtal::CircularFields fields;  // L "10", E "30", radius "17"
-    fields.metalIndex = 0;
-    fields.lambdaMax = "0.046875";
-    fields.lambdaMin = "0.03125";
-    return fields;
+    return {.length = example::kLength,
+            .amplitude = example::kAmplitude,
+            .radius = example::kRadius,
+            .metalIndex = example::kMetal,
+            .lambdaMin = example::kLambdaMin,
+            .lambdaMax = example::kLambdaMax};
 }
 
 struct Outcome {
@@ -23,11 +26,12 @@ struct Outcome {
     std::string error;  // empty when the sweep ended normally
 };
 
-Outcome Circular(mirtal::CircularSweep& sweep, const mirtal::CircularFields& fields) {
+Outcome Circular(mirtal::CircularState& state, const mirtal::CircularFields& fields,
+                 std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
     RecordingReceiver receiver;
     Outcome outcome;
     try {
-        sweep.run(fields, receiver);
+        mirtal::RunCircular(fields, state, receiver, maxPoints);
     } catch (const num::Exception& e) {
         outcome.error = e.message();
     }
@@ -35,9 +39,10 @@ Outcome Circular(mirtal::CircularSweep& sweep, const mirtal::CircularFields& fie
     return outcome;
 }
 
-Outcome Circular(const mirtal::CircularFields& fields) {
-    mirtal::CircularSweep fresh;
-    return Circular(fresh, fields);
+// As in a freshly started window: no metal chosen before.
+Outcome Circular(const mirtal::CircularFields& fields, std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+    mirtal::CircularState fresh;
+    return Circular(fresh, fields, maxPoints);
 }
 
 std::string Text(double v) { return RecordingReceiver::Text(v); }
@@ -45,24 +50,24 @@ std::string Text(double v) { return RecordingReceiver::Text(v); }
 TEST(CircularSweep, WorkedExampleGivesTwentyOnePointsAcrossTheBand) {
     const Outcome run = Circular(WorkedExample());
     ASSERT_EQ(run.error, "");
-    ASSERT_EQ(run.points.size(), 21u);
+    ASSERT_EQ(run.points.size(), example::kPoints);
     for (std::size_t k = 0; k < run.points.size(); ++k)
-        EXPECT_DOUBLE_EQ(run.points[k].frequency, 6400000000.0 + 160000000.0 * k) << k;
+        EXPECT_DOUBLE_EQ(run.points[k].frequency, example::kFirstFrequency + example::kStep * k) << k;
 
     // The exact doubles of the first and last point, and their texts.
     const num::SweepPoint& first = run.points.front();
-    EXPECT_EQ(first.frequency, 6400000000.0);
-    EXPECT_EQ(first.amplitude, 0.005917858397016651);
-    EXPECT_EQ(first.phase, 4.503766203470297);
-    EXPECT_EQ(Text(first.amplitude), "0.00591785839701665");
-    EXPECT_EQ(Text(first.phase), "4.5037662034703");
+    EXPECT_EQ(first.frequency, example::kFirstFrequency);
+    EXPECT_EQ(first.amplitude, example::kFirstAmplitude);
+    EXPECT_EQ(first.phase, example::kFirstPhase);
+    EXPECT_EQ(Text(first.amplitude), example::kFirst.amplitude);
+    EXPECT_EQ(Text(first.phase), example::kFirst.phase);
 
     const num::SweepPoint& last = run.points.back();
-    EXPECT_EQ(last.frequency, 9600000000.0);
-    EXPECT_EQ(last.amplitude, 0.0033524542452045437);
-    EXPECT_EQ(last.phase, 3.879931520647629);
-    EXPECT_EQ(Text(last.amplitude), "0.00335245424520454");
-    EXPECT_EQ(Text(last.phase), "3.87993152064763");
+    EXPECT_EQ(last.frequency, example::kLastFrequency);
+    EXPECT_EQ(last.amplitude, example::kLastAmplitude);
+    EXPECT_EQ(last.phase, example::kLastPhase);
+    EXPECT_EQ(Text(last.amplitude), example::kLast.amplitude);
+    EXPECT_EQ(Text(last.phase), example::kLast.phase);
 }
 
 // Variations of the worked example, each checked on its first point.
@@ -76,16 +81,19 @@ struct Variation {
 };
 
 const Variation kVariations[] = {
-    {"brass", [](mirtal::CircularFields& f) { f.metalIndex = 1; }, 21, "6400000000", "0.0100777497101638", "4.5037662034703"},
-    {"silver", [](mirtal::CircularFields& f) { f.metalIndex = 2; }, 21, "6400000000", "0.00577050269767188", "4.5037662034703"},
-    {"zero length", [](mirtal::CircularFields& f) { f.length = "0"; }, 21, "6400000000", "0.00591785839701665", "0"},
-    {"negative length", [](mirtal::CircularFields& f) { f.length = "-10"; }, 21, "6400000000", "0.00591785839701665", "-4.5037662034703"},
-    {"negative radius", [](mirtal::CircularFields& f) { f.radius = "-17"; }, 21, "6400000000", "-0.00591785839701665", "4.5037662034703"},
-    {"swapped band", [](mirtal::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, "9600000000", nullptr, nullptr},
-    {"equal wavelengths", [](mirtal::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, "6400000000", "0.00591785839701665", "4.5037662034703"},
+    {"brass", [](mirtal::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency, example::kFirstAmplitudeBrass, example::kFirst.phase},
+    {"silver", [](mirtal::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency, example::kFirstAmplitudeSilver, example::kFirst.phase},
+    {"zero length", [](mirtal::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, "0"},
+    {"negative length", [](mirtal::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
+    {"negative radius", [](mirtal::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
+    {"swapped band", [](mirtal::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, example::kLast.frequency, nullptr, nullptr},
+    {"equal wavelengths", [](mirtal::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // 6 GHz to 6 GHz + 8 Hz: the step is 0.4 Hz and the points run on to fmax + 1 Hz.
     {"band 8 Hz wide", [](mirtal::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999993333333"; }, 23, "6000000000", nullptr, nullptr},
-    {"blanks around numbers", [](mirtal::CircularFields& f) { f.length = " 10 "; f.radius = "17.0"; }, 21, "6400000000", "0.00591785839701665", "4.5037662034703"},
+    {"blanks around numbers", [](mirtal::CircularFields& f) { f.length = " 10 "; f.radius = "17.0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
+    // A band a few ulps wide: a step far below half an ulp of f leaves f
+    // where it is, and the sweep ends after its one point.
+    {"band a few ulps wide", [](mirtal::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999999999999"; }, 1, "6000000000", nullptr, nullptr},
 };
 
 TEST(CircularSweep, VariationsOfTheWorkedExample) {
@@ -129,8 +137,10 @@ const Failure kFailures[] = {
     {"band starts below cut-off", [](mirtal::CircularFields& f) { f.lambdaMax = "0.0625"; }, "Invalid floating point operation"},
     {"negative maximum wavelength", [](mirtal::CircularFields& f) { f.lambdaMax = "-0.046875"; }, "Invalid floating point operation"},
     {"no metal ever selected", [](mirtal::CircularFields& f) { f.metalIndex = -1; }, "Floating point division by zero"},
-    // A few ulps of band width would need tens of millions of points.
-    {"band a few ulps wide", [](mirtal::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999999999999"; }, "Too many sweep points (the limit is 1000000)"},
+    // The band is so narrow that its estimated count passes the limit, but
+    // it starts below the cut-off: the first point fails, and that error is
+    // what the run reports, not the limit.
+    {"narrow band below cut-off", [](mirtal::CircularFields& f) { f.metalIndex = -1; f.lambdaMax = "0.2142874576959"; f.lambdaMin = "0.21428745769589916"; }, "Invalid floating point operation"},
 };
 
 TEST(CircularSweep, FailuresEndTheRunBeforeAnyPoint) {
@@ -145,26 +155,26 @@ TEST(CircularSweep, FailuresEndTheRunBeforeAnyPoint) {
 }
 
 TEST(CircularSweep, ConductivityCarriesOverToCalculationsWithoutASelection) {
-    mirtal::CircularSweep sweep;
+    mirtal::CircularState state;
     mirtal::CircularFields fields = WorkedExample();
     fields.metalIndex = -1;
-    EXPECT_EQ(Circular(sweep, fields).error, "Floating point division by zero");
+    EXPECT_EQ(Circular(state, fields).error, "Floating point division by zero");
 
     // A selection takes effect before the wavelengths are read, even when
     // one of them then fails to convert.
     fields.metalIndex = 2;
     fields.lambdaMax = "x";
-    EXPECT_EQ(Circular(sweep, fields).error, "'x' is not a valid floating point value");
-    EXPECT_EQ(sweep.conductivity(), 61000000.0);
+    EXPECT_EQ(Circular(state, fields).error, "'x' is not a valid floating point value");
+    EXPECT_EQ(state.conductivity.value(), 61000000.0);
 
     fields.metalIndex = 0;
     fields.lambdaMax = "0.046875";
-    const Outcome copper = Circular(sweep, fields);
+    const Outcome copper = Circular(state, fields);
     fields.metalIndex = -1;
-    const Outcome carried = Circular(sweep, fields);
+    const Outcome carried = Circular(state, fields);
     ASSERT_EQ(carried.points.size(), 21u);
     EXPECT_EQ(carried.points.back().amplitude, copper.points.back().amplitude);
-    EXPECT_EQ(sweep.conductivity(), 58000000.0);
+    EXPECT_EQ(state.conductivity.value(), 58000000.0);
 }
 
 TEST(CircularSweep, ReversedBandNarrowerThanOneHertzStopsAtTheLimit) {
@@ -173,7 +183,7 @@ TEST(CircularSweep, ReversedBandNarrowerThanOneHertzStopsAtTheLimit) {
     mirtal::CircularFields fields = WorkedExample();
     fields.lambdaMax = "0.049999999995";
     fields.lambdaMin = "0.05";
-    const Outcome run = Circular(fields);
+    const Outcome run = Circular(fields, 1000000);
     EXPECT_EQ(run.error, "Too many sweep points (the limit is 1000000)");
     ASSERT_EQ(run.points.size(), 1000000u);
     EXPECT_LT(run.points.back().frequency, run.points.front().frequency);

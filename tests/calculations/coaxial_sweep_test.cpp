@@ -6,12 +6,14 @@
 
 namespace {
 
-using zorbaks::Summary;
+using num::Summary;
+namespace example = worked::coaxial;
 
-LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr) {
+LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr,
+                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
     zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
     if (change) change(fields);
-    return RunLine(zorbaks::RunCoaxial, fields);
+    return RunLine(zorbaks::RunCoaxial, fields, maxPoints);
 }
 
 TEST(CoaxialSweep, DefaultTexts) {
@@ -20,16 +22,12 @@ TEST(CoaxialSweep, DefaultTexts) {
     const RecordingReceiver& r = run.received;
     EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
                                                     Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    EXPECT_EQ(r.summaryText(Summary::Fmax), "8333333333.33333");
-    EXPECT_EQ(r.summaryText(Summary::Fmin), "10000000");
-    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmin), "2.48103697159026E-5");
-    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmax), "0.000716213681708526");
-    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmax), "0.402799868706021");
-    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmin), "0.732483359842447");
+    for (int k = 0; k < num::kSummaryCount; ++k)
+        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
 
-    ASSERT_EQ(r.points.size(), 100u);
-    EXPECT_EQ(r.pointText(0), (std::array<std::string, 3>{"10000000", "2.48103697159026E-5", "4.59999549981057"}));
-    EXPECT_EQ(r.pointText(99), (std::array<std::string, 3>{"8269899999.99999", "0.0007134825651929", "4.75027838833655"}));
+    ASSERT_EQ(r.points.size(), example::kPoints);
+    EXPECT_EQ(r.pointText(0), Texts(example::kFirst));
+    EXPECT_EQ(r.pointText(99), Texts(example::kLast));
     // The frequency advances by repeated addition of (fmax + fmin) / N.
     EXPECT_EQ(RecordingReceiver::Text(r.points[1].frequency), "93433333.3333333");
     for (const num::SweepPoint& p : r.points) EXPECT_LT(p.frequency, *r.summary[0]);
@@ -64,14 +62,16 @@ const LineCase kCases[] = {
     {"N = -100: second frequency negative", [](zorbaks::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
     {"N = -1000: third frequency negative", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 2},
     // The sweep bound.
-    {"N = 1e20 cannot move f", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
-    {"N needing a million points", [](zorbaks::LineFields& f) { f.points = "1003000"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+    {"N = 1e20 cannot move f: one point", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "", 6, 1},
+    {"N needing a million points, limit a million", [](zorbaks::LineFields& f) { f.points = "1003000"; }, "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
+    {"limit equal to the point count", nullptr, "", 6, 100, 100},
+    {"limit one short of the point count", nullptr, "Too many sweep points (the limit is 99)", 6, 0, 99},
 };
 
 TEST(CoaxialSweep, OutcomesByInput) {
     for (const LineCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const LineOutcome run = Coaxial(c.change);
+        const LineOutcome run = Coaxial(c.change, c.maxPoints);
         EXPECT_EQ(run.error, c.error);
         EXPECT_EQ(run.received.summariesSet(), c.summaries);
         EXPECT_EQ(run.received.points.size(), c.points);
@@ -80,8 +80,8 @@ TEST(CoaxialSweep, OutcomesByInput) {
 
 TEST(CoaxialSweep, SwappedWavelengthsGiveOnePointAtTheUpperFrequency) {
     const LineOutcome run = Coaxial([](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
-    EXPECT_EQ(run.received.summaryText(Summary::Fmax), "10000000");
-    EXPECT_EQ(RecordingReceiver::Text(run.received.points.at(0).frequency), "8333333333.33333");
+    EXPECT_EQ(run.received.summaryText(Summary::Fmax), example::kSummary[1]);
+    EXPECT_EQ(RecordingReceiver::Text(run.received.points.at(0).frequency), example::kSummary[0]);
 }
 
 TEST(CoaxialSweep, TwoPointsAreFminAndFminPlusFmid) {
@@ -115,17 +115,57 @@ TEST(CoaxialSweep, LenientReadingUsesTheDigitsBeforeAMalformedCharacter) {
     EXPECT_EQ(suffixed.received.points.back().phase, spaced.received.points.back().phase);
 }
 
+// Both wavelengths and the conductivity negative with fmin < fmax: every
+// point stays computable while f walks away downward.
+void RunAway(zorbaks::LineFields& f) {
+    f.lambdaMax = "-36e-3";
+    f.lambdaMin = "-30";
+    f.conductivity = "-2.7e+7";
+}
+
 TEST(CoaxialSweep, RunawayNegativeStepEndsAtTheLimit) {
-    // Both wavelengths and the conductivity negative with fmin < fmax: every
-    // point stays computable while f walks away downward.
-    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) {
-        f.lambdaMax = "-36e-3";
-        f.lambdaMin = "-30";
-        f.conductivity = "-2.7e+7";
-    });
+    const LineOutcome run = Coaxial(RunAway, 1000000);
     EXPECT_EQ(run.error, "Too many sweep points (the limit is 1000000)");
     EXPECT_EQ(run.received.summariesSet(), 6u);
     EXPECT_EQ(run.received.points.size(), 1000000u);
+}
+
+// Millions of points: counted, not kept.
+struct CountedRun {
+    CountingReceiver received;
+    std::string error;
+};
+
+CountedRun CountCoaxial(const char* points, std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+    fields.points = points;
+    CountedRun run;
+    try {
+        zorbaks::RunCoaxial(fields, run.received, maxPoints);
+    } catch (const num::Exception& e) {
+        run.error = e.message();
+    }
+    return run;
+}
+
+TEST(CoaxialSweep, TwoMillionPointsRunUnderTheDefaultLimit) {
+    const CountedRun run = CountCoaxial("2e6");
+    EXPECT_EQ(run.error, "");
+    EXPECT_EQ(run.received.summaries, 6u);
+    EXPECT_EQ(run.received.points, 1995206);
+}
+
+TEST(CoaxialSweep, TwentyMillionPointsAreRefusedBeforeTheFirst) {
+    const CountedRun run = CountCoaxial("2e7");
+    EXPECT_EQ(run.error, "Too many sweep points (the limit is 10000000)");
+    EXPECT_EQ(run.received.summaries, 6u);
+    EXPECT_EQ(run.received.points, 0);
+}
+
+TEST(CoaxialSweep, RunawayEndsAtTheLimitGiven) {
+    const LineOutcome run = Coaxial(RunAway, 5);
+    EXPECT_EQ(run.error, "Too many sweep points (the limit is 5)");
+    EXPECT_EQ(run.received.points.size(), 5u);
 }
 
 }  // namespace

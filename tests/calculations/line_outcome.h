@@ -1,5 +1,6 @@
 #pragma once
 // Runs a zorbaks calculation and keeps what it handed on and how it ended.
+#include <cstdint>
 #include <string>
 
 #include "line_sweeps.h"
@@ -11,10 +12,11 @@ struct LineOutcome {
 };
 
 template <class Calculation>
-LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields) {
+LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
+                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
     LineOutcome outcome;
     try {
-        calculation(fields, outcome.received);
+        calculation(fields, outcome.received, maxPoints);
     } catch (const num::Exception& e) {
         outcome.error = e.message();
     }
@@ -28,4 +30,5 @@ struct LineCase {
     const char* error;           // "" for a normal end
     std::size_t summaries;       // labels set before the end
     std::size_t points;          // points delivered
+    std::int64_t maxPoints = num::kDefaultMaxSweepPoints;
 };

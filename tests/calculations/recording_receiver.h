@@ -2,26 +2,28 @@
 // A receiver that keeps everything a calculation hands on, as numbers and as
 // the texts the windows would show.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "line_sweeps.h"
+#include "../worked_examples.h"
 #include "number_text.h"
+#include "sweep_receiver.h"
 
-struct RecordingReceiver : zorbaks::LineReceiver {
+struct RecordingReceiver : num::LineReceiver {
     std::vector<num::SweepPoint> points;
-    std::array<std::optional<double>, zorbaks::kSummaryCount> summary{};
-    std::vector<zorbaks::Summary> summaryOrder;
+    std::array<std::optional<double>, num::kSummaryCount> summary{};
+    std::vector<num::Summary> summaryOrder;
 
     void takePoint(const num::SweepPoint& point) override { points.push_back(point); }
-    void takeSummary(zorbaks::Summary which, double value) override {
+    void takeSummary(num::Summary which, double value) override {
         summary[static_cast<int>(which)] = value;
         summaryOrder.push_back(which);
     }
 
     static std::string Text(double value) { return num::FormatGeneral(num::Ext(static_cast<long double>(value))); }
-    std::string summaryText(zorbaks::Summary which) const {
+    std::string summaryText(num::Summary which) const {
         const auto& v = summary[static_cast<int>(which)];
         return v ? Text(*v) : "(unset)";
     }
@@ -31,4 +33,15 @@ struct RecordingReceiver : zorbaks::LineReceiver {
         return {Text(p.frequency), Text(p.amplitude), Text(p.phase)};
     }
     std::size_t summariesSet() const { return summaryOrder.size(); }
+};
+
+// A worked example's point texts, as pointText() gives them.
+inline std::array<std::string, 3> Texts(const worked::PointTexts& p) { return {p.frequency, p.amplitude, p.phase}; }
+
+// Counts the points without keeping them, for sweeps of millions of points.
+struct CountingReceiver : num::LineReceiver {
+    std::int64_t points = 0;
+    std::size_t summaries = 0;
+    void takePoint(const num::SweepPoint&) override { ++points; }
+    void takeSummary(num::Summary, double) override { ++summaries; }
 };

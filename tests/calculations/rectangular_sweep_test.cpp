@@ -7,12 +7,14 @@
 
 namespace {
 
-using zorbaks::Summary;
+using num::Summary;
+namespace example = worked::rectangular;
 
-LineOutcome Rectangular(void (*change)(zorbaks::LineFields&) = nullptr) {
+LineOutcome Rectangular(void (*change)(zorbaks::LineFields&) = nullptr,
+                        std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
     zorbaks::LineFields fields = zorbaks::RectangularDefaults();
     if (change) change(fields);
-    return RunLine(zorbaks::RunRectangular, fields);
+    return RunLine(zorbaks::RunRectangular, fields, maxPoints);
 }
 
 TEST(RectangularSweep, DefaultTexts) {
@@ -21,18 +23,14 @@ TEST(RectangularSweep, DefaultTexts) {
     const RecordingReceiver& r = run.received;
     EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
                                                     Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    EXPECT_EQ(r.summaryText(Summary::Fmax), "5172413793.10345");
-    EXPECT_EQ(r.summaryText(Summary::Fmin), "2608695652.17391");
-    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmin), "0.0186083188949295");
-    EXPECT_EQ(r.summaryText(Summary::AmplitudeAtFmax), "0.00249909819644474");
-    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmax), "6.10470752576059");
-    EXPECT_EQ(r.summaryText(Summary::PhaseAtFmin), "0.565041024464719");
+    for (int k = 0; k < num::kSummaryCount; ++k)
+        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
 
-    ASSERT_EQ(r.points.size(), 33u);
+    ASSERT_EQ(r.points.size(), example::kPoints);
     // The first point is computed like the values at fmin.
-    EXPECT_EQ(r.pointText(0), (std::array<std::string, 3>{"2608695652.17391", "0.0186083188949295", "0.565041024464719"}));
+    EXPECT_EQ(r.pointText(0), Texts(example::kFirst));
     EXPECT_EQ(RecordingReceiver::Text(r.points[1].frequency - r.points[0].frequency).substr(0, 11), "77811094.45");
-    EXPECT_EQ(RecordingReceiver::Text(r.points.back().frequency), "5098650674.66267");
+    EXPECT_EQ(RecordingReceiver::Text(r.points.back().frequency), example::kLastFrequency);
 }
 
 const LineCase kCases[] = {
@@ -59,14 +57,18 @@ const LineCase kCases[] = {
     {"empty point count", [](zorbaks::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
     {"N = -100: below cut-off at once", [](zorbaks::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
     {"N = -1000", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 3},
-    {"N = 1e20 cannot move f", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
-    {"N needing a million points", [](zorbaks::LineFields& f) { f.points = "3100000"; }, "Too many sweep points (the limit is 1000000)", 6, 0},
+    // The sweep bound.
+    {"N = 1e20 cannot move f: one point", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "", 6, 1},
+    {"N needing a million points, limit a million", [](zorbaks::LineFields& f) { f.points = "3100000"; }, "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
+    // The downward sweep would fail below the cut-off at its fourth point;
+    // with a limit of 3 the limit ends it first.
+    {"N = -1000, limit 3", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Too many sweep points (the limit is 3)", 6, 3, 3},
 };
 
 TEST(RectangularSweep, OutcomesByInput) {
     for (const LineCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const LineOutcome run = Rectangular(c.change);
+        const LineOutcome run = Rectangular(c.change, c.maxPoints);
         EXPECT_EQ(run.error, c.error);
         EXPECT_EQ(run.received.summariesSet(), c.summaries);
         EXPECT_EQ(run.received.points.size(), c.points);
@@ -79,8 +81,8 @@ TEST(RectangularSweep, PointFrequencies) {
     const LineOutcome thousand = Rectangular([](zorbaks::LineFields& f) { f.points = "1000"; });
     EXPECT_EQ(RecordingReceiver::Text(thousand.received.points.back().frequency), "5168680659.67012");
     const LineOutcome swapped = Rectangular([](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
-    EXPECT_EQ(swapped.received.summaryText(Summary::Fmax), "2608695652.17391");
-    EXPECT_EQ(RecordingReceiver::Text(swapped.received.points.at(0).frequency), "5172413793.10345");
+    EXPECT_EQ(swapped.received.summaryText(Summary::Fmax), example::kSummary[1]);
+    EXPECT_EQ(RecordingReceiver::Text(swapped.received.points.at(0).frequency), example::kSummary[0]);
 }
 
 TEST(RectangularSweep, PhaseRangeFollowsTheSignOfTheLength) {

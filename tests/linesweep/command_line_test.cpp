@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using linesweep::ParseCommandLine;
@@ -88,6 +90,42 @@ TEST(CommandLine, ValueForms) {
     for (const auto& c : cases) EXPECT_EQ(Parse(c.args).line.length, c.length) << c.args.back();
     EXPECT_FALSE(Parse({"coaxial", "--length", "--csv"}).csv);
     EXPECT_TRUE(Parse({"coaxial", "--csv", "--length", "1"}).csv);
+}
+
+TEST(CommandLine, PointLimitIsAPositiveWholeNumber) {
+    for (const char* command : {"circular", "coaxial", "rectangular"})
+        EXPECT_EQ(Parse({command}).maxPoints, 10000000) << command;
+
+    const struct {
+        std::string_view text;
+        std::int64_t limit;
+    } accepted[] = {
+        {"1", 1},
+        {"5", 5},
+        {"10000000", 10000000},
+        {"20000000", 20000000},
+        {"007", 7},
+        {"9223372036854775807", INT64_MAX},
+    };
+    for (const auto& c : accepted) {
+        EXPECT_EQ(Parse({"coaxial", "--max-points", c.text}).maxPoints, c.limit) << c.text;
+        EXPECT_EQ(Parse({"circular", "--max-points=" + std::string(c.text)}).maxPoints, c.limit) << c.text;
+    }
+
+    const std::string_view refused[] = {
+        "0", "-5", "-0", "+5", "1.5", "1e6", "abc", "", " 5", "5 ", "10,000", "0x10",
+        "9223372036854775808",  // one beyond the 64-bit range
+        "99999999999999999999999",
+    };
+    for (const std::string_view text : refused) {
+        try {
+            Parse({"rectangular", "--max-points", text});
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const linesweep::UsageError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "--max-points takes a positive whole number, not '" + std::string(text) + "'");
+        }
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "../worked_examples.h"
 #include "program_run.h"
 
 namespace {
@@ -108,8 +110,12 @@ TEST_P(CsvOutput, HoldsTheHeaderAndThePointsOfThePlainOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Linesweep, CsvOutput,
     testing::Values(
-        CsvCase{"Circular", {"circular", "--metal", "0", "--lambda-max", "0.046875", "--lambda-min", "0.03125"}, 21},
-        CsvCase{"Coaxial", {"coaxial"}, 100}, CsvCase{"Rectangular", {"rectangular"}, 33}),
+        CsvCase{"Circular",
+                {"circular", "--metal", "0", "--lambda-max", worked::circular::kLambdaMax, "--lambda-min",
+                 worked::circular::kLambdaMin},
+                worked::circular::kPoints},
+        CsvCase{"Coaxial", {"coaxial"}, worked::coaxial::kPoints},
+        CsvCase{"Rectangular", {"rectangular"}, worked::rectangular::kPoints}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Linesweep, CsvOfAFailedRunHoldsThePointsBeforeTheError) {
@@ -147,26 +153,38 @@ std::optional<std::string> CommaLocale() {
     return found;
 }
 
+// The text with its decimal points written as commas.
+std::string WithComma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+Record RecordOf(const worked::PointTexts& p) { return {p.frequency, p.amplitude, p.phase}; }
+
 TEST(Linesweep, CommaLocaleWritesCommasButCsvKeepsPoints) {
     const std::optional<std::string> locale = CommaLocale();
     if (!locale) GTEST_SKIP() << "no locale with a decimal comma is installed";
     const RunOptions comma = InLocale(*locale);
 
     const ProgramRun plain = RunLinesweep({"coaxial"}, comma);
-    EXPECT_EQ(Lines(plain.out).at(0), "Fmax:\t8333333333,33333");
-    EXPECT_EQ(Lines(plain.out).at(6), "10000000\t2,48103697159026E-5\t4,59999549981057");
+    const worked::PointTexts& first = worked::coaxial::kFirst;
+    EXPECT_EQ(Lines(plain.out).at(0), "Fmax:\t" + WithComma(worked::coaxial::kSummary[0]));
+    EXPECT_EQ(Lines(plain.out).at(6),
+              WithComma(std::string(first.frequency) + "\t" + first.amplitude + "\t" + first.phase));
 
     const ProgramRun csv = RunLinesweep({"coaxial", "--csv"}, comma);
     const auto records = ReadCsv(csv.out);
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 101u);
-    EXPECT_EQ((*records)[1], (Record{"10000000", "2.48103697159026E-5", "4.59999549981057"}));
+    EXPECT_EQ((*records)[1], RecordOf(first));
 
     // The circular fields are read with the same separator.
     const ProgramRun circular = RunLinesweep(
-        {"circular", "--metal", "0", "--lambda-max", "0,046875", "--lambda-min", "0,03125", "--csv"}, comma);
+        {"circular", "--metal", "0", "--lambda-max", WithComma(worked::circular::kLambdaMax), "--lambda-min",
+         WithComma(worked::circular::kLambdaMin), "--csv"},
+        comma);
     EXPECT_EQ(circular.status, 0) << circular.err;
-    EXPECT_EQ(ReadCsv(circular.out)->at(1), (Record{"6400000000", "0.00591785839701665", "4.5037662034703"}));
+    EXPECT_EQ(ReadCsv(circular.out)->at(1), RecordOf(worked::circular::kFirst));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built program, run with arguments as a user types them.
 #include <gtest/gtest.h>
 
+#include "../worked_examples.h"
 #include "program_run.h"
 
 namespace {
@@ -13,22 +14,35 @@ const RunOptions kCLocale = InLocale("C");
 
 ProgramRun RunInC(const Args& args) { return RunLinesweep(args, kCLocale); }
 
-const Args kCircularExample = {"circular", "--metal", "0", "--lambda-max", "0.046875", "--lambda-min", "0.03125"};
+const Args kCircularExample = {"circular",   "--metal",    std::to_string(worked::circular::kMetal),
+                               "--lambda-max", worked::circular::kLambdaMax,
+                               "--lambda-min", worked::circular::kLambdaMin};
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
 
-const std::vector<std::string> kCoaxialSummary = {
-    "Fmax:\t8333333333.33333",         "Fmin:\t10000000",
-    "АЧХ мин\t2.48103697159026E-5",    "АЧХ макс\t0.000716213681708526",
-    "ФЧХ макс\t0.402799868706021",     "ФЧХ мин\t0.732483359842447"};
+// The six summary lines: caption, tab, value.
+std::vector<std::string> SummaryLines(const worked::SummaryTexts& values) {
+    const char* const captions[] = {"Fmax:", "Fmin:", "АЧХ мин", "АЧХ макс", "ФЧХ макс", "ФЧХ мин"};
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < values.size(); ++k) lines.push_back(std::string(captions[k]) + "\t" + values[k]);
+    return lines;
+}
 
-const std::vector<std::string> kRectangularSummary = {
-    "Fmax:\t5172413793.10345",         "Fmin:\t2608695652.17391",
-    "АЧХ мин\t0.0186083188949295",     "АЧХ макс\t0.00249909819644474",
-    "ФЧХ макс\t6.10470752576059",      "ФЧХ мин\t0.565041024464719"};
+// A point line: frequency, amplitude and phase between tabs.
+std::string PointLine(const std::string& frequency, const std::string& amplitude, const std::string& phase) {
+    return frequency + "\t" + amplitude + "\t" + phase;
+}
+std::string PointLine(const worked::PointTexts& p) { return PointLine(p.frequency, p.amplitude, p.phase); }
+
+const std::vector<std::string> kCoaxialSummary = SummaryLines(worked::coaxial::kSummary);
+const std::vector<std::string> kRectangularSummary = SummaryLines(worked::rectangular::kSummary);
+const std::string kCircularFirst = PointLine(worked::circular::kFirst);
+const std::string kCircularLast = PointLine(worked::circular::kLast);
+const std::string kCoaxialFirst = PointLine(worked::coaxial::kFirst);
+const std::string kRectangularFirst = PointLine(worked::rectangular::kFirst);
 
 struct SweepCase {
     const char* name;
@@ -60,25 +74,35 @@ TEST_P(SweepOutput, WritesSummaryThenEveryPointWithTheExactDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Linesweep, SweepOutput,
     testing::Values(
-        SweepCase{"CircularCopper", kCircularExample, {}, 21,
-                  "6400000000\t0.00591785839701665\t4.5037662034703",
-                  "9600000000\t0.00335245424520454\t3.87993152064763"},
-        SweepCase{"CircularBrass", {"circular", "--metal", "1", "--lambda-max", "0.046875", "--lambda-min", "0.03125"},
-                  {}, 21, "6400000000\t0.0100777497101638\t4.5037662034703", "9600000000\t"},
+        SweepCase{"CircularCopper", kCircularExample, {}, worked::circular::kPoints, kCircularFirst, kCircularLast},
+        SweepCase{"CircularBrass", With(kCircularExample, {"--metal", "1"}), {}, worked::circular::kPoints,
+                  PointLine(worked::circular::kFirst.frequency, worked::circular::kFirstAmplitudeBrass,
+                            worked::circular::kFirst.phase),
+                  std::string(worked::circular::kLast.frequency) + "\t"},
         SweepCase{"CircularSilverNegativeLength",
-                  {"circular", "--metal=2", "--lambda-max=0.046875", "--lambda-min=0.03125", "--length=-10"},
-                  {}, 21, "6400000000\t0.00577050269767188\t-4.5037662034703", "9600000000\t"},
-        SweepCase{"CircularSwappedBand", {"circular", "--metal", "0", "--lambda-max", "0.03125", "--lambda-min", "0.046875"},
-                  {}, 1, "9600000000\t0.00335245424520454\t3.87993152064763", "9600000000\t"},
-        SweepCase{"CoaxialDefaults", {"coaxial"}, kCoaxialSummary, 100,
-                  "10000000\t2.48103697159026E-5\t4.59999549981057",
-                  "8269899999.99999\t0.0007134825651929\t4.75027838833655"},
-        SweepCase{"CoaxialThousand", {"coaxial", "--points", "1000"}, kCoaxialSummary, 998,
-                  "10000000\t2.48103697159026E-5\t4.59999549981057", ""},
-        SweepCase{"RectangularDefaults", {"rectangular"}, kRectangularSummary, 33,
-                  "2608695652.17391\t0.0186083188949295\t0.565041024464719", "5098650674.66267\t"},
-        SweepCase{"RectangularFourPoints", {"rectangular", "--points", "4"}, kRectangularSummary, 2,
-                  "2608695652.17391\t0.0186083188949295\t0.565041024464719", "4553973013.49325\t"}),
+                  {"circular", "--metal=2", std::string("--lambda-max=") + worked::circular::kLambdaMax,
+                   std::string("--lambda-min=") + worked::circular::kLambdaMin, "--length=-10"},
+                  {}, worked::circular::kPoints,
+                  PointLine(worked::circular::kFirst.frequency, worked::circular::kFirstAmplitudeSilver,
+                            worked::circular::kFirstPhaseNegativeLength),
+                  std::string(worked::circular::kLast.frequency) + "\t"},
+        SweepCase{"CircularSwappedBand",
+                  {"circular", "--metal", "0", "--lambda-max", worked::circular::kLambdaMin, "--lambda-min",
+                   worked::circular::kLambdaMax},
+                  {}, 1, kCircularLast, kCircularLast},
+        SweepCase{"CoaxialDefaults", {"coaxial"}, kCoaxialSummary, worked::coaxial::kPoints, kCoaxialFirst,
+                  PointLine(worked::coaxial::kLast)},
+        SweepCase{"CoaxialThousand", {"coaxial", "--points", "1000"}, kCoaxialSummary, 998, kCoaxialFirst, ""},
+        // A step too small to move the frequency ends the sweep after its one point.
+        SweepCase{"CoaxialStalledStep", {"coaxial", "--points", "1e20"}, kCoaxialSummary, 1, kCoaxialFirst,
+                  kCoaxialFirst},
+        // The point limit equal to the point count lets the whole sweep through.
+        SweepCase{"CoaxialLimitEqualToItsPoints", {"coaxial", "--max-points", "100"}, kCoaxialSummary, 100,
+                  kCoaxialFirst, PointLine(worked::coaxial::kLast)},
+        SweepCase{"RectangularDefaults", {"rectangular"}, kRectangularSummary, worked::rectangular::kPoints,
+                  kRectangularFirst, std::string(worked::rectangular::kLastFrequency) + "\t"},
+        SweepCase{"RectangularFourPoints", {"rectangular", "--points", "4"}, kRectangularSummary, 2, kRectangularFirst,
+                  "4553973013.49325\t"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
@@ -109,8 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid floating point operation."},
         FailureCase{"CoaxialNoPoints", {"coaxial", "--points", "0"}, 6, "Floating point division by zero."},
         FailureCase{"CoaxialNegativePoints", {"coaxial", "--points", "-100"}, 7, "Invalid floating point operation."},
-        FailureCase{"CoaxialEndlessSweep", {"coaxial", "--points", "1e20"}, 6,
-                    "Too many sweep points (the limit is 1000000)"},
+        // Negative wavelengths and conductivity: f walks away downward and
+        // every point stays computable, so the limit ends the sweep.
+        FailureCase{"CoaxialRunawayCutAtTheLimit",
+                    {"coaxial", "--lambda-max=-36e-3", "--lambda-min=-30", "--conductivity=-2.7e+7", "--max-points=5"},
+                    6 + 5, "Too many sweep points (the limit is 5)"},
+        // The default texts need 100 points: refused before the first.
+        FailureCase{"CoaxialRefusedAboveTheLimit", {"coaxial", "--max-points", "99"}, 6,
+                    "Too many sweep points (the limit is 99)"},
+        // So narrow a band that its estimated count passes any limit, but its
+        // first point fails: that error, not the limit, is reported.
+        FailureCase{"CircularNarrowBandFailsAtItsFirstPoint",
+                    {"circular", "--metal=-1", "--lambda-max=0.2142874576959", "--lambda-min=0.21428745769589916"}, 0,
+                    "Invalid floating point operation."},
         FailureCase{"CoaxialEmptyPulse", {"coaxial", "--pulse="}, 0, "Floating point division by zero."},
         FailureCase{"CoaxialHugeField", {"coaxial", "--amplitude", "1e400"}, 0, "Floating point overflow."},
         FailureCase{"RectangularNegativePoints", {"rectangular", "--points", "-1000"}, 9,
@@ -124,7 +159,8 @@ TEST(Linesweep, ErrorFollowsTheDeliveredLinesOnASharedStream) {
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 8u) << run.out;
-    EXPECT_TRUE(lines[6].starts_with("10000000\t2.48103697159026E-5\t"));
+    EXPECT_TRUE(lines[6].starts_with(std::string(worked::coaxial::kFirst.frequency) + "\t" +
+                                     worked::coaxial::kFirst.amplitude + "\t"));
     EXPECT_EQ(lines[7], "Invalid floating point operation.");
 }
 
@@ -191,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"MetalOutOfRange", {"circular", "--metal", "3"}, "--metal"},
                     UsageCase{"MetalNotANumber", {"circular", "--metal=copper"}, "--metal"},
                     UsageCase{"MetalEmpty", {"circular", "--metal", ""}, "--metal"},
+                    UsageCase{"MaxPointsZero", {"coaxial", "--max-points", "0"}, "--max-points"},
+                    UsageCase{"MaxPointsNotANumber", {"circular", "--max-points=many"}, "--max-points"},
+                    UsageCase{"MaxPointsMissing", {"rectangular", "--max-points"}, "--max-points"},
                     UsageCase{"FlagWithValue", {"coaxial", "--csv=yes"}, "--csv"},
                     UsageCase{"StrayArgument", {"coaxial", "100"}, "100"},
                     UsageCase{"SingleDash", {"coaxial", "-points", "5"}, "-points"}),
@@ -204,6 +243,12 @@ TEST(Linesweep, HelpGoesToStandardOutput) {
         EXPECT_TRUE(run.out.starts_with("Usage:")) << run.out;
         EXPECT_NE(run.out.find("--conductivity"), std::string::npos);
     }
+}
+
+TEST(Linesweep, HelpSaysThePointLimit) {
+    const ProgramRun run = RunInC({"--help"});
+    EXPECT_NE(run.out.find("--max-points N"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(default 10000000)"), std::string::npos) << run.out;
 }
 
 TEST(Linesweep, VersionIsTheProjectVersion) {

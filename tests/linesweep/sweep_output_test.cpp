@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "decimal_separator.h"
+#include "line_sweeps.h"
 #include "program_run.h"
 
 namespace {
@@ -21,16 +22,16 @@ TEST_F(CommaSeparator, TextKeepsTheCommaAndCsvWritesAPoint) {
     std::string text, csv, summary;
     linesweep::AppendPointLine(text, point, PointFormat::Text);
     linesweep::AppendPointLine(csv, point, PointFormat::Csv);
-    linesweep::AppendSummaryLine(summary, zorbaks::Summary::PhaseAtFmin, 0.75);
+    linesweep::AppendSummaryLine(summary, num::Summary::PhaseAtFmin, 0.75);
     EXPECT_EQ(text, "2500000000\t-1,25E-5\t0,5\n");
     EXPECT_EQ(csv, "2500000000,-1.25E-5,0.5\r\n");
     EXPECT_EQ(summary, "ФЧХ мин\t0,75\n");
 }
 
 // Everything the calculation hands on, formatted in memory.
-struct InMemory : zorbaks::LineReceiver {
+struct InMemory : num::LineReceiver {
     std::string text;
-    void takeSummary(zorbaks::Summary which, double value) override {
+    void takeSummary(num::Summary which, double value) override {
         linesweep::AppendSummaryLine(text, which, value);
     }
     void takePoint(const num::SweepPoint& point) override {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "../worked_examples.h"
 #include "calc_application.h"
 #include "form1.h"
 #include "memo_box.h"
@@ -60,12 +61,12 @@ protected:
     }
 
     void enterWorkedExample(int metal = 0) {
-        edit("Edit1")->setText("10");
-        edit("Edit5")->setText("30");
-        edit("Edit2")->setText("17");
+        edit("Edit1")->setText(worked::circular::kLength);
+        edit("Edit5")->setText(worked::circular::kAmplitude);
+        edit("Edit2")->setText(worked::circular::kRadius);
         child<QComboBox>("ComboBox1")->setCurrentIndex(metal);
-        edit("Edit3")->setText("0.046875");
-        edit("Edit4")->setText("0.03125");
+        edit("Edit3")->setText(worked::circular::kLambdaMax);
+        edit("Edit4")->setText(worked::circular::kLambdaMin);
     }
 
     void expectOutputsEmpty() {
@@ -81,21 +82,21 @@ protected:
         ASSERT_EQ(frequencies.size(), 21);
         ASSERT_EQ(amplitudes.size(), 21);
         ASSERT_EQ(phases.size(), 21);
-        EXPECT_EQ(frequencies.first(), "6400000000");
-        EXPECT_EQ(amplitudes.first(), "0.00591785839701665");
-        EXPECT_EQ(phases.first(), "4.5037662034703");
-        EXPECT_EQ(frequencies.last(), "9600000000");
-        EXPECT_EQ(amplitudes.last(), "0.00335245424520454");
-        EXPECT_EQ(phases.last(), "3.87993152064763");
+        EXPECT_EQ(frequencies.first(), worked::circular::kFirst.frequency);
+        EXPECT_EQ(amplitudes.first(), worked::circular::kFirst.amplitude);
+        EXPECT_EQ(phases.first(), worked::circular::kFirst.phase);
+        EXPECT_EQ(frequencies.last(), worked::circular::kLast.frequency);
+        EXPECT_EQ(amplitudes.last(), worked::circular::kLast.amplitude);
+        EXPECT_EQ(phases.last(), worked::circular::kLast.phase);
 
         for (const char* chart : {"Chart1", "Chart2"}) {
             const QList<QPointF> points = series(chart)->points();
             ASSERT_EQ(points.size(), 21) << chart;
-            EXPECT_EQ(points.first().x(), 6400000000.0) << chart;
-            EXPECT_EQ(points.last().x(), 9600000000.0) << chart;
+            EXPECT_EQ(points.first().x(), worked::circular::kFirstFrequency) << chart;
+            EXPECT_EQ(points.last().x(), worked::circular::kLastFrequency) << chart;
         }
-        EXPECT_EQ(series("Chart1")->points().first().y(), 0.005917858397016651);
-        EXPECT_EQ(series("Chart2")->points().first().y(), 4.503766203470297);
+        EXPECT_EQ(series("Chart1")->points().first().y(), worked::circular::kFirstAmplitude);
+        EXPECT_EQ(series("Chart2")->points().first().y(), worked::circular::kFirstPhase);
     }
 
     Form1 form;
@@ -182,12 +183,14 @@ TEST_F(Form1Test, EachMetalGivesItsOwnAmplitude) {
     const struct {
         int index;
         const char* firstAmplitude;
-    } metals[] = {{0, "0.00591785839701665"}, {1, "0.0100777497101638"}, {2, "0.00577050269767188"}};
+    } metals[] = {{0, worked::circular::kFirst.amplitude},
+                  {1, worked::circular::kFirstAmplitudeBrass},
+                  {2, worked::circular::kFirstAmplitudeSilver}};
     for (const auto& metal : metals) {
         enterWorkedExample(metal.index);
         click("Button1");
         EXPECT_EQ(memo("Memo2")->lines().value(0), metal.firstAmplitude) << metal.index;
-        EXPECT_EQ(memo("Memo4")->lines().value(0), "4.5037662034703");
+        EXPECT_EQ(memo("Memo4")->lines().value(0), worked::circular::kFirst.phase);
     }
     EXPECT_TRUE(shown.isEmpty());
 }

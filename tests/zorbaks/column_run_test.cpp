@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "../worked_examples.h"
 #include "number_string.h"
 #include "zorbaks_window_fixture.h"
 
@@ -23,23 +24,21 @@ struct DefaultRun {
 
 const DefaultRun kCoaxialRun{&kCoaxial,
                              &kRectangular,
-                             {"8333333333.33333", "10000000", "2.48103697159026E-5", "0.000716213681708526",
-                              "0.402799868706021", "0.732483359842447"},
-                             100,
-                             "10000000",
-                             "8269899999.99999",
-                             "2.48103697159026E-5",
-                             "4.59999549981057"};
+                             worked::coaxial::kSummary,
+                             worked::coaxial::kPoints,
+                             worked::coaxial::kFirst.frequency,
+                             worked::coaxial::kLast.frequency,
+                             worked::coaxial::kFirst.amplitude,
+                             worked::coaxial::kFirst.phase};
 
 const DefaultRun kRectangularRun{&kRectangular,
                                  &kCoaxial,
-                                 {"5172413793.10345", "2608695652.17391", "0.0186083188949295",
-                                  "0.00249909819644474", "6.10470752576059", "0.565041024464719"},
-                                 33,
-                                 "2608695652.17391",
-                                 "5098650674.66267",
-                                 "0.0186083188949295",
-                                 "0.565041024464719"};
+                                 worked::rectangular::kSummary,
+                                 worked::rectangular::kPoints,
+                                 worked::rectangular::kFirst.frequency,
+                                 worked::rectangular::kLastFrequency,
+                                 worked::rectangular::kFirst.amplitude,
+                                 worked::rectangular::kFirst.phase};
 
 void PrintTo(const DefaultRun* run, std::ostream* out) { *out << run->column->name; }
 
@@ -200,9 +199,9 @@ TEST_F(ResetTest, EmptiesChartsAndMemosAndNothingElse) {
     click("Button1");
     const ColumnState rerun = state(kCoaxial);
     ASSERT_EQ(rerun.frequencyLines.size(), 100);
-    EXPECT_EQ(rerun.frequencyLines.first(), "10000000");
-    EXPECT_EQ(rerun.amplitudeLines.first(), "2.48103697159026E-5");
-    EXPECT_EQ(rerun.phaseLines.first(), "4.59999549981057");
+    EXPECT_EQ(rerun.frequencyLines.first(), worked::coaxial::kFirst.frequency);
+    EXPECT_EQ(rerun.amplitudeLines.first(), worked::coaxial::kFirst.amplitude);
+    EXPECT_EQ(rerun.phaseLines.first(), worked::coaxial::kFirst.phase);
     EXPECT_EQ(rerun.amplitudePoints.size(), 100);
 }
 

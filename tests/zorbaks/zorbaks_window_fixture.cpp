@@ -75,16 +75,16 @@ ColumnState ZorbaksWindowTest::state(const Column& column) {
 
 namespace {
 
-struct PointList : zorbaks::LineReceiver {
+struct PointList : num::LineReceiver {
     std::vector<num::SweepPoint> points;
     void takePoint(const num::SweepPoint& point) override { points.push_back(point); }
-    void takeSummary(zorbaks::Summary, double) override {}
+    void takeSummary(num::Summary, double) override {}
 };
 
 template <class Y>
 QList<QPointF> Points(const Column& column, const zorbaks::LineFields& fields, Y y) {
     PointList list;
-    column.run(fields, list);
+    column.run(fields, list, num::kDefaultMaxSweepPoints);
     QList<QPointF> result;
     for (const num::SweepPoint& p : list.points) result.append(QPointF(p.frequency, y(p)));
     return result;

@@ -42,7 +42,7 @@ struct Column {
     const char* frequencyMemo;               // on Form1
     const char* amplitudeWindow;
     const char* phaseWindow;
-    void (*run)(const zorbaks::LineFields&, zorbaks::LineReceiver&);
+    void (*run)(const zorbaks::LineFields&, num::LineReceiver&, std::int64_t);
     zorbaks::LineFields (*defaults)();
 };
 

@@ -10,6 +10,6 @@ namespace linesweep {
 // Writes the sweep to `out` as it is computed. On a calculation error the
 // output so far is written out first, then the error box text goes to `errors`.
 // Returns the exit status: 0 success, 1 calculation error or output failure.
-int RunSweep(const SweepRequest& request, BufferedOutput& out, std::FILE* errors);
+int RunRequest(const SweepRequest& request, BufferedOutput& out, std::FILE* errors);
 
 }  // namespace linesweep

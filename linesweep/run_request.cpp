@@ -1,4 +1,4 @@
-#include "run_sweep.h"
+#include "run_request.h"
 
 #include "error_text.h"
 #include "errors.h"
@@ -8,21 +8,23 @@ namespace {
 
 void Calculate(const SweepRequest& request, SweepWriter& writer) {
     switch (request.calculation) {
-        case Calculation::Circular:
-            mirtal::CircularSweep().run(request.circular, writer);
+        case Calculation::Circular: {
+            mirtal::CircularState state;  // as in a fresh window: no metal chosen before
+            mirtal::RunCircular(request.circular, state, writer, request.maxPoints);
             return;
+        }
         case Calculation::Coaxial:
-            zorbaks::RunCoaxial(request.line, writer);
+            zorbaks::RunCoaxial(request.line, writer, request.maxPoints);
             return;
         case Calculation::Rectangular:
-            zorbaks::RunRectangular(request.line, writer);
+            zorbaks::RunRectangular(request.line, writer, request.maxPoints);
             return;
     }
 }
 
 }  // namespace
 
-int RunSweep(const SweepRequest& request, BufferedOutput& out, std::FILE* errors) {
+int RunRequest(const SweepRequest& request, BufferedOutput& out, std::FILE* errors) {
     try {
         SweepWriter writer(out, request.csv ? PointFormat::Csv : PointFormat::Text);
         try {

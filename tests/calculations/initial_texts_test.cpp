@@ -1,0 +1,82 @@
+// The initial texts of the windows' fields, as their designs set them, are
+// the texts the calculations take as their defaults (linesweep uses them for
+// every option left out). The designs are read as plain XML, without Qt.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "circular_sweep.h"
+#include "line_sweeps.h"
+
+namespace {
+
+std::string ReadDesign(const std::string& relativePath) {
+    std::ifstream in(std::string(TRANSLINE_SOURCE_DIR) + "/" + relativePath);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Unescape(std::string text) {
+    const std::pair<std::string, std::string> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities)
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), character);
+    return text;
+}
+
+// The text of the line edit `name` as the design sets it: empty when the
+// design sets none, nullopt when the design has no such field.
+std::optional<std::string> EditText(const std::string& design, const std::string& name) {
+    const std::size_t start = design.find("<widget class=\"QLineEdit\" name=\"" + name + "\"");
+    if (start == std::string::npos) return std::nullopt;
+    const std::string widget = design.substr(start, design.find("</widget>", start) - start);
+    const std::size_t property = widget.find("<property name=\"text\">");
+    if (property == std::string::npos) return "";
+    const std::size_t open = widget.find("<string", property);
+    const std::size_t textStart = widget.find('>', open) + 1;
+    if (widget[textStart - 2] == '/') return "";  // <string/>
+    return Unescape(widget.substr(textStart, widget.find("</string>", textStart) - textStart));
+}
+
+struct LineEdit {
+    const char* name;
+    std::string zorbaks::LineFields::*field;
+};
+
+TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
+    const std::string design = ReadDesign("zorbaks/form1.ui");
+    ASSERT_FALSE(design.empty());
+    using F = zorbaks::LineFields;
+    const LineEdit coaxial[] = {{"Edit17", &F::points}, {"Edit1", &F::amplitude},     {"Edit2", &F::length},
+                                {"Edit3", &F::a},       {"Edit4", &F::b},             {"Edit5", &F::lambdaMin},
+                                {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity}, {"Edit15", &F::pulse}};
+    const LineEdit rectangular[] = {{"Edit17", &F::points},  {"Edit7", &F::amplitude},     {"Edit8", &F::length},
+                                    {"Edit9", &F::a},        {"Edit10", &F::b},            {"Edit11", &F::lambdaMin},
+                                    {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity}, {"Edit16", &F::pulse}};
+    const F coaxialDefaults = zorbaks::CoaxialDefaults();
+    const F rectangularDefaults = zorbaks::RectangularDefaults();
+    for (const LineEdit& edit : coaxial)
+        EXPECT_EQ(EditText(design, edit.name), coaxialDefaults.*edit.field) << edit.name;
+    for (const LineEdit& edit : rectangular)
+        EXPECT_EQ(EditText(design, edit.name), rectangularDefaults.*edit.field) << edit.name;
+}
+
+TEST(InitialTexts, MirtalStartsWithTheCalculationDefaults) {
+    const std::string design = ReadDesign("mirtal/form1.ui");
+    ASSERT_FALSE(design.empty());
+    const mirtal::CircularFields defaults;
+    const struct {
+        const char* name;
+        std::string mirtal::CircularFields::*field;
+    } edits[] = {{"Edit1", &mirtal::CircularFields::length},    {"Edit5", &mirtal::CircularFields::amplitude},
+                 {"Edit2", &mirtal::CircularFields::radius},    {"Edit3", &mirtal::CircularFields::lambdaMax},
+                 {"Edit4", &mirtal::CircularFields::lambdaMin}};
+    for (const auto& edit : edits) EXPECT_EQ(EditText(design, edit.name), defaults.*edit.field) << edit.name;
+}
+
+}  // namespace
