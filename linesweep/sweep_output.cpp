@@ -2,27 +2,19 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "decimal_separator.h"
 #include "number_text.h"
+#include "sweep_csv.h"
 
 namespace linesweep {
 namespace {
 
-// CSV lines end in CRLF as RFC 4180 prescribes: CSV readers on every platform
-// accept it, and users of line-oriented tools have the tab-separated output.
-constexpr std::string_view kCsvLineEnd = "\r\n";
-
-void AppendNumber(std::string& out, double value, PointFormat format) {
+void AppendNumber(std::string& out, double value) {
     char text[num::kFormatGeneralMax];
-    const std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(value)), text);
-    const char separator = num::DecimalSeparator();
-    if (format == PointFormat::Csv && separator != '.') std::replace(text, text + length, separator, '.');
-    out.append(text, length);
+    out.append(text, num::FormatGeneral(num::Ext(static_cast<long double>(value)), text));
 }
 
 }  // namespace
@@ -36,27 +28,21 @@ std::string_view SummaryCaption(num::Summary which) {
 void AppendSummaryLine(std::string& out, num::Summary which, double value) {
     out += SummaryCaption(which);
     out += '\t';
-    AppendNumber(out, value, PointFormat::Text);
+    AppendNumber(out, value);
     out += '\n';
 }
 
 void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat format) {
-    const char between = format == PointFormat::Csv ? ',' : '\t';
-    AppendNumber(out, point.frequency, format);
-    out += between;
-    AppendNumber(out, point.amplitude, format);
-    out += between;
-    AppendNumber(out, point.phase, format);
-    if (format == PointFormat::Csv)
-        out += kCsvLineEnd;
-    else
-        out += '\n';
+    if (format == PointFormat::Csv) return num::AppendSweepCsvLine(out, point);
+    AppendNumber(out, point.frequency);
+    out += '\t';
+    AppendNumber(out, point.amplitude);
+    out += '\t';
+    AppendNumber(out, point.phase);
+    out += '\n';
 }
 
-std::string_view CsvHeader() {
-    static const std::string kHeader = "f_Hz,amplitude,phase_rad" + std::string(kCsvLineEnd);
-    return kHeader;
-}
+std::string_view CsvHeader() { return num::SweepCsvHeader(); }
 
 BufferedOutput::BufferedOutput(int fd) : fd_(fd) { buffer_.reserve(kBlock + 256); }
 
