@@ -1,6 +1,18 @@
 #include "zorbaks_windows.h"
 
+#include <QApplication>
+#include <QIcon>
+
+// The icon of every window of the program. Installed, it comes from the theme,
+// as in the menu entry; from the build folder, the built-in artwork stands in.
+// The artwork lives in this static library: register it before use.
+static QIcon ZorbaksIcon() {
+    Q_INIT_RESOURCE(zorbaks);
+    return QIcon::fromTheme(QStringLiteral("io.github.transline.Zorbaks"), QIcon(QStringLiteral(":/zorbaks/icon.svg")));
+}
+
 ZorbaksWindows OpenZorbaksWindows() {
+    QApplication::setWindowIcon(ZorbaksIcon());
     ZorbaksWindows windows;
     windows.form1 = std::make_unique<TForm1>();
     windows.form2 = std::make_unique<TForm2>();
