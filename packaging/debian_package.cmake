@@ -1,5 +1,5 @@
 # The Debian package, made by `cpack -G DEB` in the build folder from the
-# install rules of the runtime component.
+# install rules of the runtime and debian components.
 set(TRANSLINE_PACKAGE_MAINTAINER "The transline developers <transline@example.org>"
     CACHE STRING "Maintainer field of the Debian package: name <address>")
 
@@ -18,7 +18,8 @@ delay over the segment. The windows have a Russian interface.
 linesweep runs the same three calculations from the command line, with the
 same digits, for scripts and spreadsheets (CSV).")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};runtime;/")
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};runtime;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_STRIP_FILES TRUE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -33,9 +34,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
-# The files Debian requires in /usr/share/doc/transline.
+# The copyright file belongs to every installation. The Debian changelog and
+# the lintian overrides belong to the package alone: their component is left
+# out of a plain `cmake --install` and added to the package's.
 install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 configure_file(debian/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian @ONLY)
-gzipped_file(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian changelog.Debian ${CMAKE_INSTALL_DOCDIR})
+gzipped_file(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian changelog.Debian ${CMAKE_INSTALL_DOCDIR}
+             COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME transline
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)

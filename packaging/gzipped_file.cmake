@@ -1,6 +1,7 @@
-# gzipped_file(SOURCE NAME DESTINATION): compresses SOURCE at build time the
-# way Debian ships manual pages and changelogs (gzip -9n: best compression, no
-# name or time stamp inside) and installs it as NAME.gz in DESTINATION.
+# gzipped_file(SOURCE NAME DESTINATION [install options...]): compresses
+# SOURCE at build time the way Debian ships manual pages and changelogs
+# (gzip -9n: best compression, no name or time stamp inside) and installs it
+# as NAME.gz in DESTINATION.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 
 function(gzipped_file source name destination)
@@ -13,5 +14,5 @@ function(gzipped_file source name destination)
     VERBATIM)
   string(MAKE_C_IDENTIFIER "gz_${name}" target)
   add_custom_target(${target} ALL DEPENDS ${copy}.gz)
-  install(FILES ${copy}.gz DESTINATION ${destination})
+  install(FILES ${copy}.gz DESTINATION ${destination} ${ARGN})
 endfunction()
