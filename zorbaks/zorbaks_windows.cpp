@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QIcon>
 
-// The icon of every window of the program. Installed, it comes from the theme,
-// as in the menu entry; from the build folder, the built-in artwork stands in.
-// The artwork lives in this static library: register it before use.
-static QIcon ZorbaksIcon() {
+// Every window shows the program's icon: installed, the icon theme's, as in
+// the menu entry; from the build folder, the built-in artwork (registered here,
+// as it lives in this static library). A Wayland desktop finds the windows'
+// menu entry, and so their icon, by the desktop file's name.
+static void SetProgramIcon() {
     Q_INIT_RESOURCE(zorbaks);
-    return QIcon::fromTheme(QStringLiteral("io.github.transline.Zorbaks"), QIcon(QStringLiteral(":/zorbaks/icon.svg")));
+    const QString desktopId = QStringLiteral("io.github.transline.Zorbaks");
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(QStringLiteral(":/zorbaks/icon.svg"))));
 }
 
 ZorbaksWindows OpenZorbaksWindows() {
-    QApplication::setWindowIcon(ZorbaksIcon());
+    SetProgramIcon();
     ZorbaksWindows windows;
     windows.form1 = std::make_unique<TForm1>();
     windows.form2 = std::make_unique<TForm2>();
