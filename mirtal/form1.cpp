@@ -75,7 +75,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
         if (label != ui->Image1) label->resize(label->sizeHint().expandedTo(label->size()));
 
     ui->Image1->setPixmap(SvgPixmap(QStringLiteral(":/mirtal/guide.svg"), QSize(141, 77), Qt::white));
-    setWindowIcon(SvgIcon(QStringLiteral(":/mirtal/icon.svg")));
+    // Installed, the icon comes from the theme, as in the menu entry; from the
+    // build folder, the built-in artwork stands in. A Wayland desktop finds the
+    // window's menu entry, and so its icon, by the desktop file's name.
+    const QString desktopId = QStringLiteral("io.github.transline.Mirtal");
+    QGuiApplication::setDesktopFileName(desktopId);
+    setWindowIcon(QIcon::fromTheme(desktopId, SvgIcon(QStringLiteral(":/mirtal/icon.svg"))));
 
     Series1 = mirtal::SetUpChart(ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true});
     Series2 = mirtal::SetUpChart(ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false});

@@ -18,6 +18,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   fonts-liberation fonts-wine
   xvfb xauth xdotool imagemagick python3
+  librsvg2-bin help2man file dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 install_packages() {

@@ -10,6 +10,8 @@ add_library(zorbaks_window STATIC
   zorbaks_windows.h zorbaks_windows.cpp)
 target_include_directories(zorbaks_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zorbaks_window PUBLIC zorbaks_core qtshared Qt6::Widgets Qt6::Charts)
+# The program's icon artwork, for its windows when it runs uninstalled.
+target_sources(zorbaks_window PRIVATE zorbaks.qrc)
 
 # The program file's name gives the title of the error box: "Zorbaks".
 add_executable(zorbaks main.cpp)

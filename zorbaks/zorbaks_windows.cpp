@@ -1,6 +1,21 @@
 #include "zorbaks_windows.h"
 
+#include <QApplication>
+#include <QIcon>
+
+// Every window shows the program's icon: installed, the icon theme's, as in
+// the menu entry; from the build folder, the built-in artwork (registered here,
+// as it lives in this static library). A Wayland desktop finds the windows'
+// menu entry, and so their icon, by the desktop file's name.
+static void SetProgramIcon() {
+    Q_INIT_RESOURCE(zorbaks);
+    const QString desktopId = QStringLiteral("io.github.transline.Zorbaks");
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(QStringLiteral(":/zorbaks/icon.svg"))));
+}
+
 ZorbaksWindows OpenZorbaksWindows() {
+    SetProgramIcon();
     ZorbaksWindows windows;
     windows.form1 = std::make_unique<TForm1>();
     windows.form2 = std::make_unique<TForm2>();

@@ -1,4 +1,6 @@
 // The windows as the program opens them, before anything is pressed.
+#include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 #include "zorbaks_window_fixture.h"
@@ -46,6 +48,19 @@ TEST_F(StartUpTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
         w = w->nextInFocusChain();
     } while (w != first && visited.size() <= expected.size());
     EXPECT_EQ(visited, expected);
+}
+
+// The program's artwork is drawn in the caption of every window, the chart
+// windows included, and not an empty icon.
+TEST_F(StartUpTest, EveryWindowShowsTheProgramIcon) {
+    const QImage icon = window("Form1")->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) drawn += qAlpha(icon.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, icon.width() * icon.height() / 4);
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+        EXPECT_EQ(window(name)->windowIcon().pixmap(32, 32).toImage(), icon) << name;
 }
 
 }  // namespace
