@@ -2,44 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qtshared {
-
-void MemoLines::setLines(const QStringList& lines) {
-    beginResetModel();
-    lines_ = lines;
-    endResetModel();
-}
-
-void MemoLines::append(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    beginInsertRows({}, static_cast<int>(lines_.size()), static_cast<int>(lines_.size() + lines.size() - 1));
-    lines_ += lines;
-    endInsertRows();
-}
-
-int MemoLines::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
-}
-
-QVariant MemoLines::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return lines_.at(index.row());
-}
-
-bool MemoLines::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
-    lines_[index.row()] = value.toString();
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
-}
-
-Qt::ItemFlags MemoLines::flags(const QModelIndex& index) const {
-    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
-}
 
 MemoBox::MemoBox(QWidget* parent) : QListView(parent), model_(new MemoLines(this)) {
     setModel(model_);
@@ -50,10 +20,6 @@ MemoBox::MemoBox(QWidget* parent) : QListView(parent), model_(new MemoLines(this
     setReadOnly(false);
 }
 
-void MemoBox::setLines(const QStringList& lines) { model_->setLines(lines); }
-
-void MemoBox::appendLines(const QStringList& lines) { model_->append(lines); }
-
 void MemoBox::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
@@ -62,13 +28,30 @@ void MemoBox::setReadOnly(bool readOnly) {
 }
 
 QString MemoBox::selectedText() const {
-    QModelIndexList selected = selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QStringList text;
-    text.reserve(selected.size());
-    for (const QModelIndex& index : selected) text.append(model_->lines().at(index.row()));
-    return text.join(u'\n');
+    // The selection as row intervals (Ctrl+A gives one), in order, joined.
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (range.isValid()) spans.emplace_back(range.top(), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    qsizetype rows = 0;
+    qsizetype next = 0;  // first row not yet counted
+    for (const auto& [top, bottom] : spans) {
+        rows += std::max<qsizetype>(0, bottom + 1 - std::max(top, next));
+        next = std::max(next, bottom + 1);
+    }
+    QString text;
+    text.reserve(rows * 20);  // a typical number line and its line break
+    bool firstLine = true;
+    next = 0;
+    for (const auto& [top, bottom] : spans) {
+        for (qsizetype row = std::max(top, next); row <= bottom; ++row) {
+            if (!firstLine) text.append(u'\n');
+            firstLine = false;
+            model_->appendLineTo(row, text);
+        }
+        next = std::max(next, bottom + 1);
+    }
+    return text;
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

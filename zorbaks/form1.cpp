@@ -3,15 +3,27 @@
 #include "calc_application.h"
 #include "chart_windows.h"
 #include "label_caption.h"
-#include "line_outputs.h"
 #include "memo_box.h"
-#include "ordered_series.h"
-#include "output_batch.h"
+#include "store_receiver.h"
 #include "ui_form1.h"
 
 namespace {
 
 std::string FieldText(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+// Hands a column's outputs to the window receiver: summary values to their
+// labels at once, points to the column's store.
+class ColumnReceiver final : public zorbaks::LineReceiver {
+public:
+    explicit ColumnReceiver(qtshared::StoreReceiver& outputs) : outputs_(outputs) {}
+    void takeSummary(zorbaks::Summary which, double value) override {
+        outputs_.takeSummary(static_cast<std::size_t>(which), value);
+    }
+    void takePoint(const num::SweepPoint& point) override { outputs_.takePoint(point); }
+
+private:
+    qtshared::StoreReceiver& outputs_;
+};
 
 }  // namespace
 
@@ -24,6 +36,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     FitLabelsToText(this);
     ui->Memo1->setLines({QString()});
     ui->Memo2->setLines({QString()});
+    ui->Memo1->followColumn(&coaxialPoints_, qtshared::PointColumn::Frequency);
+    ui->Memo2->followColumn(&rectangularPoints_, qtshared::PointColumn::Frequency);
     move(192, 31);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -42,6 +56,10 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
     coaxialPhase_ = form3;
     rectangularAmplitude_ = form4;
     rectangularPhase_ = form5;
+    coaxialAmplitude_->showPoints(&coaxialPoints_);
+    coaxialPhase_->showPoints(&coaxialPoints_);
+    rectangularAmplitude_->showPoints(&rectangularPoints_);
+    rectangularPhase_->showPoints(&rectangularPoints_);
 }
 
 zorbaks::LineFields TForm1::coaxialFields() const {
@@ -56,37 +74,27 @@ zorbaks::LineFields TForm1::rectangularFields() const {
             FieldText(ui->Edit12), FieldText(ui->Edit14), FieldText(ui->Edit16)};
 }
 
-LineTargets TForm1::coaxialTargets() const {
-    return {{ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25},
-            coaxialAmplitude_->series(),
-            coaxialPhase_->series(),
-            ui->Memo1,
-            coaxialAmplitude_->memo(),
-            coaxialPhase_->memo()};
+// Indexed by zorbaks::Summary.
+QList<QLabel*> TForm1::coaxialSummaryLabels() const {
+    return {ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25};
 }
 
-LineTargets TForm1::rectangularTargets() const {
-    return {{ui->Label32, ui->Label33, ui->Label34, ui->Label35, ui->Label36, ui->Label37},
-            rectangularAmplitude_->series(),
-            rectangularPhase_->series(),
-            ui->Memo2,
-            rectangularAmplitude_->memo(),
-            rectangularPhase_->memo()};
+QList<QLabel*> TForm1::rectangularSummaryLabels() const {
+    return {ui->Label32, ui->Label33, ui->Label34, ui->Label35, ui->Label36, ui->Label37};
 }
 
-// The batch shows the points and lines delivered so far when it goes out of
-// scope, also when the calculation fails part-way; the labels are set as each
-// summary value arrives.
+// The labels are set as each summary value arrives; the memos and charts show
+// the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
-    qtshared::OutputBatch batch;
-    LineOutputs outputs(coaxialTargets(), batch);
-    zorbaks::RunCoaxial(coaxialFields(), outputs);
+    qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
+    ColumnReceiver receiver(outputs);
+    outputs.run([&] { zorbaks::RunCoaxial(coaxialFields(), receiver); });
 }
 
 void TForm1::Button3Click() {
-    qtshared::OutputBatch batch;
-    LineOutputs outputs(rectangularTargets(), batch);
-    zorbaks::RunRectangular(rectangularFields(), outputs);
+    qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
+    ColumnReceiver receiver(outputs);
+    outputs.run([&] { zorbaks::RunRectangular(rectangularFields(), receiver); });
 }
 
 void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }
@@ -94,9 +102,11 @@ void TForm1::Button5Click() { coaxialPhase_->showInFront(); }
 void TForm1::Button4Click() { rectangularAmplitude_->showInFront(); }
 void TForm1::Button7Click() { rectangularPhase_->showInFront(); }
 
+// Emptying the stores empties the charts and gives the memory back; the memos
+// then lose every line, the initial empty one too.
 void TForm1::Button6Click() {
-    for (ChartWindow* chart : {coaxialAmplitude_, coaxialPhase_, rectangularAmplitude_, rectangularPhase_})
-        qtshared::ClearSeries(chart->series());
+    coaxialPoints_.clear();
+    rectangularPoints_.clear();
     for (ChartWindow* chart : {coaxialPhase_, coaxialAmplitude_, rectangularAmplitude_, rectangularPhase_})
         chart->memo()->clearLines();
     ui->Memo1->clearLines();

@@ -15,6 +15,7 @@
 #include "calc_application.h"
 #include "form1.h"
 #include "memo_box.h"
+#include "store_chart.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ protected:
         const QList<QAbstractSeries*> all = child<QChartView>(chart)->chart()->series();
         return all.size() == 1 ? qobject_cast<QLineSeries*>(all.first()) : nullptr;
     }
+    // Every point the chart stands for (the series draws those a pixel can show).
+    QList<QPointF> points(const char* chart) {
+        const qtshared::StoreChart* binding = qtshared::StoreChart::of(child<QChartView>(chart)->chart());
+        EXPECT_NE(binding, nullptr) << chart;
+        return binding ? binding->storedPoints() : QList<QPointF>();
+    }
 
     // A real mouse click, so that an error takes the application's route.
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
@@ -70,8 +77,8 @@ protected:
 
     void expectOutputsEmpty() {
         for (const char* name : {"Memo1", "Memo2", "Memo4"}) EXPECT_EQ(memo(name)->lines(), QStringList()) << name;
-        EXPECT_EQ(series("Chart1")->count(), 0);
-        EXPECT_EQ(series("Chart2")->count(), 0);
+        EXPECT_EQ(points("Chart1").size(), 0);
+        EXPECT_EQ(points("Chart2").size(), 0);
     }
 
     void expectWorkedExampleShown() {
@@ -89,13 +96,13 @@ protected:
         EXPECT_EQ(phases.last(), "3.87993152064763");
 
         for (const char* chart : {"Chart1", "Chart2"}) {
-            const QList<QPointF> points = series(chart)->points();
+            const QList<QPointF> points = points(chart);
             ASSERT_EQ(points.size(), 21) << chart;
             EXPECT_EQ(points.first().x(), 6400000000.0) << chart;
             EXPECT_EQ(points.last().x(), 9600000000.0) << chart;
         }
-        EXPECT_EQ(series("Chart1")->points().first().y(), 0.005917858397016651);
-        EXPECT_EQ(series("Chart2")->points().first().y(), 4.503766203470297);
+        EXPECT_EQ(points("Chart1").first().y(), 0.005917858397016651);
+        EXPECT_EQ(points("Chart2").first().y(), 4.503766203470297);
     }
 
     Form1 form;
@@ -127,7 +134,7 @@ TEST_F(Form1Test, StartsWithTheDesignedContents) {
     ASSERT_NE(series("Chart2"), nullptr);
     EXPECT_EQ(series("Chart1")->objectName(), "Series1");
     EXPECT_EQ(series("Chart2")->objectName(), "Series2");
-    EXPECT_EQ(series("Chart1")->count(), 0);
+    EXPECT_EQ(points("Chart1").size(), 0);
 
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentWidget(), child<QWidget>("TabSheet1"));
     EXPECT_EQ(child<QTabWidget>("PageControl2")->currentWidget(), child<QWidget>("TabSheet3"));
@@ -221,8 +228,8 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
     const QStringList table = memo("Memo4")->lines();
     click("Button2");
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) EXPECT_EQ(edit(name)->text(), "") << name;
-    EXPECT_EQ(series("Chart1")->count(), 0);
-    EXPECT_EQ(series("Chart2")->count(), 0);
+    EXPECT_EQ(points("Chart1").size(), 0);
+    EXPECT_EQ(points("Chart2").size(), 0);
     EXPECT_EQ(memo("Memo4")->lines(), table);
     EXPECT_EQ(memo("Memo1")->lines().size(), 21);
     EXPECT_EQ(child<QComboBox>("ComboBox1")->currentIndex(), 2);
