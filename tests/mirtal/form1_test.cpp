@@ -96,7 +96,7 @@ protected:
         EXPECT_EQ(phases.last(), "3.87993152064763");
 
         for (const char* chart : {"Chart1", "Chart2"}) {
-            const QList<QPointF> points = points(chart);
+            const QList<QPointF> points = Form1Test::points(chart);
             ASSERT_EQ(points.size(), 21) << chart;
             EXPECT_EQ(points.first().x(), 6400000000.0) << chart;
             EXPECT_EQ(points.last().x(), 9600000000.0) << chart;
