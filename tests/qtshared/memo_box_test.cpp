@@ -2,7 +2,11 @@
 
 #include <QItemSelectionModel>
 
+#include <initializer_list>
+
 #include "memo_box.h"
+#include "point_store.h"
+#include "sweep.h"
 
 namespace {
 
@@ -69,6 +73,61 @@ TEST(MemoBox, CopiesTheSelectedLinesInOrder) {
     EXPECT_EQ(memo.selectedText(), "10\n30");
     memo.selectAll();
     EXPECT_EQ(memo.selectedText(), "10\n20\n30\n40");
+}
+
+}  // namespace
+
+namespace {
+
+using qtshared::PointColumn;
+using qtshared::PointStore;
+
+void AppendRun(PointStore& store, std::initializer_list<num::SweepPoint> points) {
+    for (const num::SweepPoint& p : points) store.append(p.frequency, p.amplitude, p.phase);
+    store.endRun();
+}
+
+// Lines that list a store's column, among literal lines the design or the
+// user put there.
+TEST(MemoBox, StoredRowsSitAmongLiteralLinesThatStayInPlace) {
+    PointStore store;
+    MemoBox memo;
+    memo.setLines({""});
+    memo.followColumn(&store, PointColumn::Amplitude);
+    AppendRun(store, {{1, 0.5, 0}, {2, 2.48103697159026e-5, 0}});
+    memo.appendLines({"typed"});
+    AppendRun(store, {{3, -7, 0}});
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "2.48103697159026E-5", "typed", "-7"}));
+
+    // Typing over a stored row makes that one line literal; its neighbours
+    // still come from the store.
+    memo.model()->setData(memo.model()->index(2), "mine", Qt::EditRole);
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "-7"}));
+    EXPECT_EQ(memo.model()->segments().size(), 5u);
+
+    memo.selectAll();
+    EXPECT_EQ(memo.selectedText(), "\n0.5\nmine\ntyped\n-7");
+
+    // Emptying the store takes its rows out and leaves the literal lines.
+    store.clear();
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed"}));
+    AppendRun(store, {{4, 8, 0}});
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "8"}));
+}
+
+TEST(MemoBox, CopiesAMillionStoredLinesInOneGo) {
+    PointStore store;
+    MemoBox memo;
+    memo.followColumn(&store, PointColumn::Frequency);
+    constexpr int kLines = 1000000;
+    for (int k = 0; k < kLines; ++k) store.append(1e7 + 8259.9 * k, 0, 0);
+    store.endRun();
+    ASSERT_EQ(memo.lineCount(), kLines);
+    memo.selectAll();
+    const QString text = memo.selectedText();
+    EXPECT_EQ(text.count(u'\n'), kLines - 1);
+    EXPECT_TRUE(text.startsWith("10000000\n10008259.9\n")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.endsWith("\n" + memo.model()->line(kLines - 1)));
 }
 
 }  // namespace
