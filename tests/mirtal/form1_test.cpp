@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChartView>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +243,43 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
     expectOutputsEmpty();
+}
+
+// A band narrower than a hertz: thousands of points, listed with exactly the
+// digits of linesweep and copied the same; the chart draws fewer points than
+// it stands for.
+TEST_F(Form1Test, NarrowBandListsAndCopiesLinesweepsDigits) {
+    QProcess linesweep;
+    linesweep.start(QStringLiteral(LINESWEEP_PROGRAM), {"circular", "--metal", "0", "--lambda-max", "0.046875",
+                                                        "--lambda-min", "0.04687499999999"});
+    ASSERT_TRUE(linesweep.waitForFinished(60000));
+    ASSERT_EQ(linesweep.exitCode(), 0);
+    QStringList frequencies, amplitudes, phases;
+    for (const QString& line : QString::fromUtf8(linesweep.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        frequencies.append(fields.value(0));
+        amplitudes.append(fields.value(1));
+        phases.append(fields.value(2));
+    }
+    ASSERT_GT(frequencies.size(), 10000);
+
+    enterWorkedExample();
+    edit("Edit4")->setText("0.04687499999999");
+    click("Button1");
+    ASSERT_TRUE(shown.isEmpty());
+    EXPECT_EQ(memo("Memo1")->lines(), frequencies);
+    EXPECT_EQ(memo("Memo2")->lines(), amplitudes);
+    EXPECT_EQ(memo("Memo4")->lines(), phases);
+
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(memo("Memo2"), &press);
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), amplitudes.join(u'\n'));
+
+    EXPECT_EQ(points("Chart1").size(), frequencies.size());
+    EXPECT_LT(series("Chart1")->count(), frequencies.size() / 2);
 }
 
 TEST_F(Form1Test, FileMenuCalculatesAndErrorsTakeTheSameRoute) {

@@ -109,10 +109,10 @@ void ExpectSameDrawing(const PointStore& store, const char* what) {
     const std::vector<Extent> a = RedExtents(reduced.view, reduced.chart->plotArea());
     const std::vector<Extent> b = RedExtents(full.view, full.chart->plotArea());
     ASSERT_EQ(a.size(), b.size());
-    // Qt's aliased rasteriser draws a short shallow segment only where it
-    // crosses a pixel centre, so a line through every point may leave out a
-    // pixel or two of a zigzag that the reduced line draws: rare columns may
-    // differ by up to 3 pixels, none by more.
+    // Qt draws a line's vertices by the direction of the segments that meet
+    // there, and the reduced line meets the full line's vertices from other
+    // points: where a steep segment crosses a column edge, its end pixel may
+    // land one column over (seen: 2 of 512 columns off by 2-3 pixels).
     int beyondOne = 0;
     for (std::size_t c = 0; c < a.size(); ++c) {
         EXPECT_EQ(a[c].top < 0, b[c].top < 0) << what << ", column " << c;
