@@ -17,7 +17,7 @@
 namespace qtshared {
 namespace {
 
-constexpr int kTextMargin = 2;
+constexpr int kTextMargin = 3;  // where a list view starts its text
 
 int Row(qsizetype row) { return static_cast<int>(row); }
 
@@ -51,7 +51,8 @@ QAbstractItemView::EditTriggers MemoBox::editTriggers() const {
                            QAbstractItemView::AnyKeyPressed;
 }
 
-int MemoBox::lineHeight() const { return fontMetrics().height() + 2; }
+// The pitch of a list view's text rows in this font.
+int MemoBox::lineHeight() const { return fontMetrics().height(); }
 
 qsizetype MemoBox::lineAt(QPoint point) const {
     if (point.y() < 0) return -1;
