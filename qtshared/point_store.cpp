@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numeric>
 #include <ranges>
 #include <stdexcept>
 
@@ -69,17 +68,24 @@ void PointStore::endRun() {
     // stably, are merged after equal frequencies already present.
     if (!ascending_) {
         const auto before = [this](std::uint32_t a, std::uint32_t b) { return xBefore(a, b); };
-        std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> run(static_cast<std::size_t>(count));
-        std::iota(run.begin(), run.end(), static_cast<std::uint32_t>(first));
-        if (!runAscending_) std::stable_sort(run.begin(), run.end(), before);
+        const auto newRows = std::views::iota(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(size_));
+        const auto presentRows = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(first));
         decltype(order_) merged;
         merged.reserve(static_cast<std::size_t>(size_));
-        // std::merge takes equal elements from its first range first.
-        if (order_.empty()) {
-            const auto present = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(first));
-            std::merge(present.begin(), present.end(), run.begin(), run.end(), std::back_inserter(merged), before);
+        const auto mergeWith = [&](const auto& run) {
+            // std::merge takes equal elements from its first range first.
+            if (order_.empty())
+                std::merge(presentRows.begin(), presentRows.end(), run.begin(), run.end(),
+                           std::back_inserter(merged), before);
+            else
+                std::merge(order_.begin(), order_.end(), run.begin(), run.end(), std::back_inserter(merged), before);
+        };
+        if (runAscending_) {
+            mergeWith(newRows);
         } else {
-            std::merge(order_.begin(), order_.end(), run.begin(), run.end(), std::back_inserter(merged), before);
+            decltype(order_) run(newRows.begin(), newRows.end());
+            std::stable_sort(run.begin(), run.end(), before);
+            mergeWith(run);
         }
         order_.swap(merged);
     }

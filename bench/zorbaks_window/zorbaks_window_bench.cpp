@@ -1,7 +1,7 @@
 // The coaxial calculation run from the main window, up to the first paint of
 // the four chart windows, beside the bare calculation that formats every
-// number and throws the texts away; then "Сброс" and the resident memory
-// after it. CPU time and peak resident memory per point count. Runs offscreen.
+// number and throws the texts away; a second run without reset (its points
+// merged into the first's); then "Сброс" and the resident memory after it. CPU time and peak resident memory per point count. Runs offscreen.
 //
 //   zorbaks_window_bench [point count text ...]     (default: 1e6 1e7)
 #include <QApplication>
@@ -111,6 +111,14 @@ int main(int argc, char** argv) {
         const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
         const double peak = StatusMiB("VmHWM");
 
+        // A second run without reset: its points merge into the charts.
+        start = CpuSeconds();
+        button("Button1")->click();
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        const double secondSeconds = CpuSeconds() - start;
+        const double secondPeak = StatusMiB("VmHWM");
+
         start = CpuSeconds();
         button("Button6")->click();
         QCoreApplication::processEvents();
@@ -124,6 +132,8 @@ int main(int argc, char** argv) {
         std::printf("  window: + first paint      %.3f s CPU (%.2fx the bare run), %.3f s wall\n", windowSeconds,
                     windowSeconds / bareSeconds, wallSeconds);
         std::printf("  peak resident              %.0f MiB\n", peak);
+        std::printf("  second run, merged         %.3f s CPU (%.2fx the bare run), peak %.0f MiB\n", secondSeconds,
+                    secondSeconds / bareSeconds, secondPeak);
         std::printf("  after reset                %.0f MiB (%+.0f MiB against start-up), reset %.3f s CPU\n",
                     afterReset, afterReset - startRss, resetSeconds);
         if (bare.characters == 0) return 1;
