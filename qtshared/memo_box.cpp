@@ -212,6 +212,8 @@ void MemoBox::mouseMoveEvent(QMouseEvent* event) {
     setCurrent(row, true);
 }
 
+void MemoBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 void MemoBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const qsizetype row = lineAt(event->position().toPoint());
     if (row >= 0 && !readOnly_) startEditing(row, model_->line(row));

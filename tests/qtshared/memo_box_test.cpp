@@ -2,6 +2,9 @@
 
 #include <QItemSelectionModel>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <initializer_list>
 
 #include "memo_box.h"
@@ -85,6 +88,44 @@ using qtshared::PointStore;
 void AppendRun(PointStore& store, std::initializer_list<num::SweepPoint> points) {
     for (const num::SweepPoint& p : points) store.append(p.frequency, p.amplitude, p.phase);
     store.endRun();
+}
+
+QLineEdit* OpenEditor(const MemoBox& memo) {
+    for (QLineEdit* editor : memo.findChildren<QLineEdit*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
+TEST(MemoBox, TypingReplacesTheCurrentLineAndEscapeKeepsIt) {
+    MemoBox memo;
+    memo.setLines({"a", "b", "c"});
+    memo.resize(172, 200);
+    memo.show();
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(5, memo.lineHeight() + 2));
+    EXPECT_EQ(memo.selectedText(), "b");
+
+    QTest::keyClick(&memo, Qt::Key_4);
+    QLineEdit* editor = OpenEditor(memo);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "c"}));
+    EXPECT_EQ(OpenEditor(memo), nullptr);
+
+    QTest::keyClick(&memo, Qt::Key_F2);  // edits the line as it stands
+    editor = OpenEditor(memo);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "42");
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "c"}));
+
+    memo.setReadOnly(true);
+    QTest::keyClick(&memo, Qt::Key_5);
+    EXPECT_EQ(OpenEditor(memo), nullptr);
+    // Shift+Down extends the selection; copying works read-only too.
+    QTest::keyClick(&memo, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(memo.selectedText(), "42\nc");
 }
 
 // Lines that list a store's column, among literal lines the design or the
