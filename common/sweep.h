@@ -21,11 +21,11 @@ public:
     virtual void takePoint(const SweepPoint& point) = 0;
 };
 
-constexpr std::int64_t kMaxSweepPoints = 10000000;
+constexpr std::int64_t kMaxSweepPoints = 1000000;
 
 class ETooManyPoints : public Exception {
 public:
-    ETooManyPoints() : Exception("Too many sweep points (the limit is 10000000)") {}
+    ETooManyPoints() : Exception("Too many sweep points (the limit is 1000000)") {}
 };
 
 // Runs a sweep from f upward (or downward) by `step` while fmax + 1 ≥ f, the
