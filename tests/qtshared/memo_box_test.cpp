@@ -145,15 +145,24 @@ TEST(MemoBox, StoredRowsSitAmongLiteralLinesThatStayInPlace) {
     memo.model()->setData(memo.model()->index(2), "mine", Qt::EditRole);
     EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "-7"}));
     EXPECT_EQ(memo.model()->segments().size(), 5u);
+    AppendRun(store, {{5, 9, 0}, {6, 10, 0}, {7, 11, 0}});  // extends the last stored range
+    EXPECT_EQ(memo.model()->segments().size(), 5u);
+    memo.model()->setData(memo.model()->index(4), "first", Qt::EditRole);  // the range's first row
+    memo.model()->setData(memo.model()->index(7), "last", Qt::EditRole);   // and its last
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "first", "9", "10", "last"}));
+    memo.model()->setData(memo.model()->index(5), "ten", Qt::EditRole);
+    memo.model()->setData(memo.model()->index(6), "11", Qt::EditRole);
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "first", "ten", "11", "last"}));
+    for (const qtshared::MemoSegment& segment : memo.model()->segments()) EXPECT_GT(segment.size(), 0);
 
     memo.selectAll();
-    EXPECT_EQ(memo.selectedText(), "\n0.5\nmine\ntyped\n-7");
+    EXPECT_EQ(memo.selectedText(), "\n0.5\nmine\ntyped\nfirst\nten\n11\nlast");
 
     // Emptying the store takes its rows out and leaves the literal lines.
     store.clear();
-    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed"}));
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "first", "ten", "11", "last"}));
     AppendRun(store, {{4, 8, 0}});
-    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "8"}));
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "first", "ten", "11", "last", "8"}));
 }
 
 TEST(MemoBox, CopiesAMillionStoredLinesInOneGo) {
