@@ -109,10 +109,11 @@ void ExpectSameDrawing(const PointStore& store, const char* what) {
     const std::vector<Extent> a = RedExtents(reduced.view, reduced.chart->plotArea());
     const std::vector<Extent> b = RedExtents(full.view, full.chart->plotArea());
     ASSERT_EQ(a.size(), b.size());
-    // Qt draws a line's vertices by the direction of the segments that meet
-    // there, and the reduced line meets the full line's vertices from other
-    // points: where a steep segment crosses a column edge, its end pixel may
-    // land one column over (seen: 2 of 512 columns off by 2-3 pixels).
+    // Qt draws a segment's ends half a pixel past its points, along the
+    // segment: a point a few hundredths of a pixel from a column's edge colours
+    // the next column at its own height, and the reduced line reaches such a
+    // point from another direction than the full line does. So a rare column
+    // may differ by a few pixels (seen: 2 of 512, by 2-3 pixels), none by more.
     int beyondOne = 0;
     for (std::size_t c = 0; c < a.size(); ++c) {
         EXPECT_EQ(a[c].top < 0, b[c].top < 0) << what << ", column " << c;
