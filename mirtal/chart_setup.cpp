@@ -10,7 +10,7 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "axis_fit.h"
+#include "store_chart.h"
 
 namespace mirtal {
 namespace {
@@ -54,7 +54,7 @@ void AddCaptions(QChart* chart, const QString& title, bool footBox) {
 
 }  // namespace
 
-QLineSeries* SetUpChart(QChartView* view, const ChartLook& look) {
+qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look) {
     QChart* chart = view->chart();
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
@@ -83,11 +83,11 @@ QLineSeries* SetUpChart(QChartView* view, const ChartLook& look) {
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
-    qtshared::FitAttachedAxes(series);
+    auto* points = new qtshared::StoreChart(series, look.column);
 
     AddCaptions(chart, look.title, look.footBox);
     view->setRenderHint(QPainter::Antialiasing, false);
-    return series;
+    return points;
 }
 
 }  // namespace mirtal

@@ -1,12 +1,18 @@
 #pragma once
 // The look of the two charts of the window: a title at the upper left, the
 // axis name "f" at the lower right, no legend, an unfilled plot area, and
-// value axes that scale themselves to the points present.
+// value axes that scale themselves to the points present, drawn from a
+// point store.
 #include <QColor>
 #include <QString>
 
+#include "point_store.h"
+
 class QChartView;
-class QLineSeries;
+
+namespace qtshared {
+class StoreChart;
+}
 
 namespace mirtal {
 
@@ -16,9 +22,11 @@ struct ChartLook {
     QColor lineColor;
     int lineWidth;
     bool footBox;  // a filled box behind the foot text
+    qtshared::PointColumn column;  // what the series draws against frequency
 };
 
-// Sets up the view's chart with one line series and returns that series.
-QLineSeries* SetUpChart(QChartView* view, const ChartLook& look);
+// Sets up the view's chart with one line series and returns its binding to
+// a point store (none yet).
+qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look);
 
 }  // namespace mirtal

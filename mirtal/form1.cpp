@@ -9,9 +9,8 @@
 #include "chart_setup.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
-#include "number_string.h"
-#include "ordered_series.h"
-#include "output_batch.h"
+#include "store_chart.h"
+#include "store_receiver.h"
 #include "ui_form1.h"
 
 // The pictures live in this static library; register them before first use
@@ -35,27 +34,6 @@ QIcon SvgIcon(const QString& file) {
     for (int side : {16, 32}) icon.addPixmap(SvgPixmap(file, QSize(side, side), Qt::transparent));
     return icon;
 }
-
-// Each sweep point becomes a point on each chart and a line in each memo.
-class WindowOutputs : public num::SweepReceiver {
-public:
-    WindowOutputs(Ui::Form1& ui, QLineSeries* amplitude, QLineSeries* phase)
-        : ui_(ui), amplitude_(amplitude), phase_(phase) {}
-
-    void takePoint(const num::SweepPoint& p) override {
-        batch_.point(amplitude_, p.frequency, p.amplitude);
-        batch_.point(phase_, p.frequency, p.phase);
-        batch_.line(ui_.Memo1, qtshared::NumberText(p.frequency));
-        batch_.line(ui_.Memo2, qtshared::NumberText(p.amplitude));
-        batch_.line(ui_.Memo4, qtshared::NumberText(p.phase));
-    }
-
-private:
-    Ui::Form1& ui_;
-    QLineSeries* amplitude_;
-    QLineSeries* phase_;
-    qtshared::OutputBatch batch_;  // shown when the run ends, also by an error
-};
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -82,8 +60,17 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     QGuiApplication::setDesktopFileName(desktopId);
     setWindowIcon(QIcon::fromTheme(desktopId, SvgIcon(QStringLiteral(":/mirtal/icon.svg"))));
 
-    Series1 = mirtal::SetUpChart(ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true});
-    Series2 = mirtal::SetUpChart(ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false});
+    using qtshared::PointColumn;
+    Series1 = mirtal::SetUpChart(ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true,
+                                              PointColumn::Amplitude});
+    Series2 = mirtal::SetUpChart(ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false,
+                                              PointColumn::Phase});
+    Series1->setStore(&points_);
+    Series2->setStore(&points_);
+    // Each sweep point becomes a line in each memo and a point on each chart.
+    ui->Memo1->followColumn(&points_, PointColumn::Frequency);
+    ui->Memo2->followColumn(&points_, PointColumn::Amplitude);
+    ui->Memo4->followColumn(&points_, PointColumn::Phase);
 
     // The context menu of the design belongs to no control and is never shown.
     PopupMenu1 = new QMenu(this);
@@ -105,8 +92,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
 Form1::~Form1() = default;
 
 void Form1::refreshwin() {
-    qtshared::ClearSeries(Series1);
-    qtshared::ClearSeries(Series2);
+    points_.clear();
+    // The charts show the store again after "Очистить " took them off it.
+    Series1->setStore(&points_);
+    Series2->setStore(&points_);
     ui->Memo1->clearLines();
     ui->Memo2->clearLines();
     ui->Memo4->clearLines();
@@ -120,8 +109,8 @@ void Form1::Button1Click() {
                                         .metalIndex = wallMetalIndex(),
                                         .lambdaMin = Utf8(ui->Edit4->text()),
                                         .lambdaMax = Utf8(ui->Edit3->text())};
-    WindowOutputs outputs(*ui, Series1, Series2);
-    mirtal::RunCircular(fields, circular_, outputs);
+    qtshared::StoreReceiver outputs(points_);
+    outputs.run([&] { mirtal::RunCircular(fields, circular_, outputs); });
 }
 
 void Form1::Button2Click() {
@@ -130,8 +119,9 @@ void Form1::Button2Click() {
     ui->Edit3->clear();
     ui->Edit4->clear();
     ui->Edit5->clear();
-    qtshared::ClearSeries(Series1);
-    qtshared::ClearSeries(Series2);
+    // The charts empty; the memos keep listing the stored points.
+    Series1->setStore(nullptr);
+    Series2->setStore(nullptr);
 }
 
 void Form1::BitBtn1Click() { close(); }

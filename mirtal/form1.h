@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "circular_sweep.h"
+#include "point_store.h"
 
-class QLineSeries;
 class QMenu;
+
+namespace qtshared {
+class StoreChart;
+}
 
 namespace Ui {
 class Form1;
@@ -20,7 +24,7 @@ public:
     ~Form1() override;
 
 public slots:
-    // Empties both series and the three memo boxes.
+    // Empties both series and the three memo boxes, and gives their memory back.
     void refreshwin();
     // Clears the outputs and runs the sweep on the fields; a calculation error
     // leaves this slot and is shown by the application.
@@ -39,8 +43,11 @@ private:
     int wallMetalIndex() const;
 
     std::unique_ptr<Ui::Form1> ui;
-    QLineSeries* Series1;
-    QLineSeries* Series2;
+    // The points of the last calculation: the memos list them, the two
+    // series draw them (until "Очистить " empties the charts only).
+    qtshared::PointStore points_;
+    qtshared::StoreChart* Series1;
+    qtshared::StoreChart* Series2;
     QMenu* PopupMenu1;
     // Lives as long as the window: the conductivity carries over between runs.
     mirtal::CircularState circular_;

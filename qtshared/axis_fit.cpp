@@ -129,4 +129,12 @@ void FitAttachedAxes(QXYSeries* series, const QList<QPointF>& points) {
     }
 }
 
+void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh) {
+    for (QAbstractAxis* axis : series->attachedAxes())
+        if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
+            FitAxis(valueAxis,
+                    axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
+                    series->chart());
+}
+
 }  // namespace qtshared

@@ -14,4 +14,9 @@ void FitAttachedAxes(QXYSeries* series);
 // replace() spares the chart mapping all points again for each axis change.
 void FitAttachedAxes(QXYSeries* series, const QList<QPointF>& points);
 
+// The same for a series whose full range is known elsewhere (a chart that
+// draws only some of its points): x from xLow to xHigh, y from yLow to yHigh;
+// a range with low > high has no value and hides the axis's labels.
+void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
+
 }  // namespace qtshared

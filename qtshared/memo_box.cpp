@@ -2,73 +2,162 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qtshared {
+namespace {
 
-void MemoLines::setLines(const QStringList& lines) {
-    beginResetModel();
-    lines_ = lines;
-    endResetModel();
+constexpr int kTextMargin = 3;  // where a list view starts its text
+
+int Row(qsizetype row) { return static_cast<int>(row); }
+
+}  // namespace
+
+MemoBox::MemoBox(QWidget* parent)
+    : QAbstractScrollArea(parent), model_(new MemoLines(this)), selection_(new QItemSelectionModel(model_, this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(1);
+    const auto changed = [this] {
+        updateScrollRange();
+        viewport()->update();
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finishEditing(false); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this, changed] {
+        current_ = anchor_ = -1;
+        changed();
+    });
+    connect(selection_, &QItemSelectionModel::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    updateScrollRange();
 }
 
-void MemoLines::append(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    beginInsertRows({}, static_cast<int>(lines_.size()), static_cast<int>(lines_.size() + lines.size() - 1));
-    lines_ += lines;
-    endInsertRows();
+QAbstractItemView::EditTriggers MemoBox::editTriggers() const {
+    return readOnly_ ? QAbstractItemView::NoEditTriggers
+                     : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed;
 }
 
-int MemoLines::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+// The pitch of a list view's text rows in this font.
+int MemoBox::lineHeight() const { return fontMetrics().height(); }
+
+qsizetype MemoBox::lineAt(QPoint point) const {
+    if (point.y() < 0) return -1;
+    const qsizetype row = topLine() + point.y() / lineHeight();
+    return row < lineCount() ? row : -1;
 }
 
-QVariant MemoLines::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return lines_.at(index.row());
+void MemoBox::updateScrollRange() {
+    const int visible = std::max(1, viewport()->height() / lineHeight());
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setRange(0, static_cast<int>(std::max<qsizetype>(0, lineCount() - visible)));
 }
 
-bool MemoLines::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
-    lines_[index.row()] = value.toString();
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
+void MemoBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
 }
 
-Qt::ItemFlags MemoLines::flags(const QModelIndex& index) const {
-    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+void MemoBox::scrollContentsBy(int, int) {
+    finishEditing(true);
+    viewport()->update();
 }
 
-MemoBox::MemoBox(QWidget* parent) : QListView(parent), model_(new MemoLines(this)) {
-    setModel(model_);
-    // Every line has the font's height, so the view never measures a million rows.
-    setUniformItemSizes(true);
-    setWordWrap(false);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setReadOnly(false);
+void MemoBox::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const int height = lineHeight();
+    const int width = viewport()->width();
+    const qsizetype top = topLine();
+    const qsizetype end = std::min(lineCount(), top + viewport()->height() / height + 1);
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    for (qsizetype row = top; row < end; ++row) {
+        const QRect rect(0, Row(row - top) * height, width, height);
+        const bool selected = selection_->isRowSelected(Row(row), QModelIndex());
+        if (selected) painter.fillRect(rect, palette().brush(group, QPalette::Highlight));
+        painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         model_->line(row));
+        if (row == current_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect;
+            focus.backgroundColor = palette().color(group, selected ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
 }
 
-void MemoBox::setLines(const QStringList& lines) { model_->setLines(lines); }
+void MemoBox::selectAll() {
+    if (lineCount() == 0) return;
+    selection_->select(QItemSelection(model_->index(0), model_->index(Row(lineCount() - 1))),
+                       QItemSelectionModel::ClearAndSelect);
+}
 
-void MemoBox::appendLines(const QStringList& lines) { model_->append(lines); }
+void MemoBox::setCurrent(qsizetype row, bool extend, bool toggle) {
+    if (lineCount() == 0) return;
+    row = std::clamp<qsizetype>(row, 0, lineCount() - 1);
+    current_ = row;
+    if (toggle) {
+        selection_->select(model_->index(Row(row)), QItemSelectionModel::Toggle);
+        anchor_ = row;
+    } else if (extend && anchor_ >= 0) {
+        const qsizetype from = std::min(anchor_, row), to = std::max(anchor_, row);
+        selection_->select(QItemSelection(model_->index(Row(from)), model_->index(Row(to))),
+                           QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection_->select(model_->index(Row(row)), QItemSelectionModel::ClearAndSelect);
+        anchor_ = row;
+    }
+    ensureVisible(row);
+    viewport()->update();
+}
 
-void MemoBox::setReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                   QAbstractItemView::AnyKeyPressed);
+void MemoBox::ensureVisible(qsizetype row) {
+    const int visible = verticalScrollBar()->pageStep();
+    if (row < topLine())
+        verticalScrollBar()->setValue(Row(row));
+    else if (row >= topLine() + visible)
+        verticalScrollBar()->setValue(Row(row - visible + 1));
 }
 
 QString MemoBox::selectedText() const {
-    QModelIndexList selected = selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QStringList text;
-    text.reserve(selected.size());
-    for (const QModelIndex& index : selected) text.append(model_->lines().at(index.row()));
-    return text.join(u'\n');
+    // The selection as row intervals (Ctrl+A gives one), in order, joined.
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (const QItemSelectionRange& range : selection_->selection())
+        if (range.isValid()) spans.emplace_back(range.top(), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    qsizetype rows = 0;
+    qsizetype next = 0;  // first row not yet taken
+    for (const auto& [top, bottom] : spans) {
+        rows += std::max<qsizetype>(0, bottom + 1 - std::max(top, next));
+        next = std::max(next, bottom + 1);
+    }
+    QString text;
+    text.reserve(rows * 20);  // a typical number line and its line break
+    bool firstLine = true;
+    next = 0;
+    for (const auto& [top, bottom] : spans) {
+        for (qsizetype row = std::max(top, next); row <= bottom; ++row) {
+            if (!firstLine) text.append(u'\n');
+            firstLine = false;
+            model_->appendLineTo(row, text);
+        }
+        next = std::max(next, bottom + 1);
+    }
+    return text;
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {
@@ -76,7 +165,105 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
         QApplication::clipboard()->setText(selectedText());
         return;
     }
-    QListView::keyPressEvent(event);
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const qsizetype page = verticalScrollBar()->pageStep();
+    const qsizetype from = std::max<qsizetype>(current_, 0);
+    switch (event->key()) {
+        case Qt::Key_Up: setCurrent(current_ < 0 ? 0 : from - 1, extend); return;
+        case Qt::Key_Down: setCurrent(current_ < 0 ? 0 : from + 1, extend); return;
+        case Qt::Key_PageUp: setCurrent(from - page, extend); return;
+        case Qt::Key_PageDown: setCurrent(from + page, extend); return;
+        case Qt::Key_Home: setCurrent(0, extend); return;
+        case Qt::Key_End: setCurrent(lineCount() - 1, extend); return;
+        case Qt::Key_F2:
+            if (!readOnly_ && current_ >= 0) startEditing(current_, model_->line(current_));
+            return;
+        default: break;
+    }
+    // Typing over a line replaces it: the editor opens empty and takes the key.
+    const QString text = event->text();
+    if (!readOnly_ && current_ >= 0 && !text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        startEditing(current_, QString());
+        QApplication::sendEvent(editor_, event);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MemoBox::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const qsizetype row = lineAt(event->position().toPoint());
+    if (row < 0 || event->button() != Qt::LeftButton) return;
+    setCurrent(row, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+}
+
+void MemoBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || anchor_ < 0) return;
+    const int y = event->position().toPoint().y();
+    const qsizetype row = y < 0 ? topLine() - 1
+                          : y >= viewport()->height()
+                              ? topLine() + verticalScrollBar()->pageStep()
+                              : topLine() + y / lineHeight();
+    setCurrent(row, true);
+}
+
+void MemoBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void MemoBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    const qsizetype row = lineAt(event->position().toPoint());
+    if (row >= 0 && !readOnly_) startEditing(row, model_->line(row));
+}
+
+void MemoBox::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void MemoBox::startEditing(qsizetype row, const QString& text) {
+    finishEditing(true);
+    ensureVisible(row);
+    editedRow_ = row;
+    editor_ = new QLineEdit(text, viewport());
+    editor_->setFrame(false);
+    editor_->setGeometry(0, Row(row - topLine()) * lineHeight(), viewport()->width(), lineHeight());
+    editor_->installEventFilter(this);
+    connect(editor_, &QLineEdit::returnPressed, this, [this] {
+        finishEditing(true);
+        setFocus();
+    });
+    editor_->show();
+    editor_->setFocus();
+}
+
+void MemoBox::finishEditing(bool keep) {
+    if (!editor_) return;
+    QLineEdit* editor = std::exchange(editor_, nullptr);
+    if (keep && editedRow_ < lineCount()) model_->replaceLine(editedRow_, editor->text());
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+}
+
+bool MemoBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            finishEditing(false);
+            setFocus();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) finishEditing(true);
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 }  // namespace qtshared

@@ -1,12 +1,17 @@
 # The Qt layer shared by both window programs: the application object with its
-# error route, memo boxes, ordered chart series, batched output and the field
-# hints that say how a field's text will be read, and saving results to files.
+# error route, the point store of a calculation's output, the receiver that
+# fills it, the charts and memo boxes that show it, the field hints that say
+# how a field's text will be read, and saving results to files.
 add_library(qtshared STATIC
   calc_application.h calc_application.cpp
-  memo_box.h memo_box.cpp
-  ordered_series.h ordered_series.cpp
+  large_pages.h large_pages.cpp
+  point_store.h point_store.cpp
+  store_receiver.h store_receiver.cpp
+  pixel_decimation.h pixel_decimation.cpp
+  store_chart.h store_chart.cpp
   axis_fit.h axis_fit.cpp
-  output_batch.h output_batch.cpp
+  memo_lines.h memo_lines.cpp
+  memo_box.h memo_box.cpp
   number_string.h number_string.cpp
   field_reading_notes.h field_reading_notes.cpp
   field_reading_hint.h field_reading_hint.cpp

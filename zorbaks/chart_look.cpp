@@ -10,7 +10,7 @@
 #include <QLinearGradient>
 #include <QValueAxis>
 
-#include "axis_fit.h"
+#include "store_chart.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ QBrush LimeToWhite() {
 
 }  // namespace
 
-QLineSeries* SetUpLineChart(QChartView* view, const ChartLook& look) {
+qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column) {
     auto* chart = new QChart;
     // The background fills the panel inside the bevel, or the whole panel.
     const int inset = look.blueBevel ? kBevelWidth : 0;
@@ -91,11 +91,11 @@ QLineSeries* SetUpLineChart(QChartView* view, const ChartLook& look) {
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
-    qtshared::FitAttachedAxes(series);
+    auto* points = new qtshared::StoreChart(series, column);
 
     view->setChart(chart);
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::NoFrame);
     view->setRubberBand(look.mouseZoom ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
-    return series;
+    return points;
 }

@@ -3,8 +3,13 @@
 #include <QColor>
 #include <QString>
 
+#include "point_store.h"
+
 class QChartView;
-class QLineSeries;
+
+namespace qtshared {
+class StoreChart;
+}
 
 struct ChartLook {
     QString title;       // drawn right-aligned above the plot
@@ -13,6 +18,7 @@ struct ChartLook {
     bool blueBevel;      // a raised blue 6-pixel bevel around the panel
 };
 
-// Gives the view a chart with one red line series and value axes that follow
-// its points, and returns that series (objectName "Series1").
-QLineSeries* SetUpLineChart(QChartView* view, const ChartLook& look);
+// Gives the view a chart with one red line series (objectName "Series1") and
+// value axes, and returns the series' binding to a point store (none yet),
+// which draws `column` against frequency.
+qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column);

@@ -3,6 +3,7 @@
 #include "chart_look.h"
 #include "label_caption.h"
 #include "memo_box.h"
+#include "store_chart.h"
 
 void ChartWindow::showInFront() {
     show();
@@ -10,9 +11,16 @@ void ChartWindow::showInFront() {
     activateWindow();
 }
 
-void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look, QPoint topLeft) {
-    series_ = SetUpLineChart(chart, look);
+void ChartWindow::showPoints(const qtshared::PointStore* store) {
+    chart_->setStore(store);
+    memo_->followColumn(store, column_);
+}
+
+void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look,
+                                qtshared::PointColumn column, QPoint topLeft) {
+    chart_ = SetUpLineChart(chart, look, column);
     memo_ = memo;
+    column_ = column;
     memo_->setLines({QString()});
     FitLabelsToText(this);
     move(topLeft);

@@ -3,19 +3,25 @@
 // closing that only hides the window.
 #include <QWidget>
 
+#include "point_store.h"
+
 class QChartView;
-class QLineSeries;
 struct ChartLook;
 
 namespace qtshared {
 class MemoBox;
-}
+class StoreChart;
+}  // namespace qtshared
 
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    QLineSeries* series() const { return series_; }
+    qtshared::StoreChart* chart() const { return chart_; }
     qtshared::MemoBox* memo() const { return memo_; }
+
+    // The chart draws this window's column of the store's points and the memo
+    // lists it, run after run.
+    void showPoints(const qtshared::PointStore* store);
 
     // Makes the window visible (if it was hidden) and brings it to the front.
     void showInFront();
@@ -23,9 +29,11 @@ public:
 protected:
     ChartWindow() = default;
     // Called by each window once its design is in place.
-    void setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look, QPoint topLeft);
+    void setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look,
+                       qtshared::PointColumn column, QPoint topLeft);
 
 private:
-    QLineSeries* series_ = nullptr;
+    qtshared::StoreChart* chart_ = nullptr;
     qtshared::MemoBox* memo_ = nullptr;
+    qtshared::PointColumn column_ = qtshared::PointColumn::Amplitude;
 };

@@ -5,10 +5,8 @@
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
 #include "label_caption.h"
-#include "line_outputs.h"
 #include "memo_box.h"
-#include "ordered_series.h"
-#include "output_batch.h"
+#include "store_receiver.h"
 #include "ui_form1.h"
 
 namespace {
@@ -26,6 +24,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     FitLabelsToText(this);
     ui->Memo1->setLines({QString()});
     ui->Memo2->setLines({QString()});
+    ui->Memo1->followColumn(&coaxialPoints_, qtshared::PointColumn::Frequency);
+    ui->Memo2->followColumn(&rectangularPoints_, qtshared::PointColumn::Frequency);
     move(192, 31);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -50,6 +50,10 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
     coaxialPhase_ = form3;
     rectangularAmplitude_ = form4;
     rectangularPhase_ = form5;
+    coaxialAmplitude_->showPoints(&coaxialPoints_);
+    coaxialPhase_->showPoints(&coaxialPoints_);
+    rectangularAmplitude_->showPoints(&rectangularPoints_);
+    rectangularPhase_->showPoints(&rectangularPoints_);
 }
 
 zorbaks::LineFields TForm1::coaxialFields() const {
@@ -76,37 +80,25 @@ zorbaks::LineFields TForm1::rectangularFields() const {
             .pulse = FieldText(ui->Edit16)};
 }
 
-LineTargets TForm1::coaxialTargets() const {
-    return {{ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25},
-            coaxialAmplitude_->series(),
-            coaxialPhase_->series(),
-            ui->Memo1,
-            coaxialAmplitude_->memo(),
-            coaxialPhase_->memo()};
+// Indexed by num::Summary.
+QList<QLabel*> TForm1::coaxialSummaryLabels() const {
+    return {ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25};
 }
 
-LineTargets TForm1::rectangularTargets() const {
-    return {{ui->Label32, ui->Label33, ui->Label34, ui->Label35, ui->Label36, ui->Label37},
-            rectangularAmplitude_->series(),
-            rectangularPhase_->series(),
-            ui->Memo2,
-            rectangularAmplitude_->memo(),
-            rectangularPhase_->memo()};
+QList<QLabel*> TForm1::rectangularSummaryLabels() const {
+    return {ui->Label32, ui->Label33, ui->Label34, ui->Label35, ui->Label36, ui->Label37};
 }
 
-// The batch shows the points and lines delivered so far when it goes out of
-// scope, also when the calculation fails part-way; the labels are set as each
-// summary value arrives.
+// The labels are set as each summary value arrives; the memos and charts show
+// the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
-    qtshared::OutputBatch batch;
-    LineOutputs outputs(coaxialTargets(), batch);
-    zorbaks::RunCoaxial(coaxialFields(), outputs);
+    qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
+    outputs.run([&] { zorbaks::RunCoaxial(coaxialFields(), outputs); });
 }
 
 void TForm1::Button3Click() {
-    qtshared::OutputBatch batch;
-    LineOutputs outputs(rectangularTargets(), batch);
-    zorbaks::RunRectangular(rectangularFields(), outputs);
+    qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
+    outputs.run([&] { zorbaks::RunRectangular(rectangularFields(), outputs); });
 }
 
 void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }
@@ -114,9 +106,11 @@ void TForm1::Button5Click() { coaxialPhase_->showInFront(); }
 void TForm1::Button4Click() { rectangularAmplitude_->showInFront(); }
 void TForm1::Button7Click() { rectangularPhase_->showInFront(); }
 
+// Emptying the stores empties the charts and gives the memory back; the memos
+// then lose every line, the initial empty one too.
 void TForm1::Button6Click() {
-    for (ChartWindow* chart : {coaxialAmplitude_, coaxialPhase_, rectangularAmplitude_, rectangularPhase_})
-        qtshared::ClearSeries(chart->series());
+    coaxialPoints_.clear();
+    rectangularPoints_.clear();
     for (ChartWindow* chart : {coaxialPhase_, coaxialAmplitude_, rectangularAmplitude_, rectangularPhase_})
         chart->memo()->clearLines();
     ui->Memo1->clearLines();

@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "line_sweeps.h"
+#include "point_store.h"
 
 class ChartWindow;
+class QLabel;
 class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
-struct LineTargets;
 
 namespace Ui {
 class Form1;
@@ -24,7 +25,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // The chart windows that the calculations fill and the buttons show.
+    // The chart windows that show the calculations' points and that the
+    // buttons show.
     void attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5);
 
 public slots:
@@ -41,10 +43,14 @@ public slots:
 private:
     zorbaks::LineFields coaxialFields() const;
     zorbaks::LineFields rectangularFields() const;
-    LineTargets coaxialTargets() const;
-    LineTargets rectangularTargets() const;
+    QList<QLabel*> coaxialSummaryLabels() const;
+    QList<QLabel*> rectangularSummaryLabels() const;
 
     std::unique_ptr<Ui::Form1> ui;
+    // The points of every run of each column since the last reset: the
+    // frequency memo and the two chart windows of the column show them.
+    qtshared::PointStore coaxialPoints_;
+    qtshared::PointStore rectangularPoints_;
     ChartWindow* coaxialAmplitude_ = nullptr;     // Form2
     ChartWindow* coaxialPhase_ = nullptr;         // Form3
     ChartWindow* rectangularAmplitude_ = nullptr; // Form4

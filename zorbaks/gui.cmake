@@ -6,7 +6,6 @@ add_library(zorbaks_window STATIC
   chart_window.h chart_window.cpp
   chart_look.h chart_look.cpp
   label_caption.h label_caption.cpp
-  line_outputs.h line_outputs.cpp
   zorbaks_windows.h zorbaks_windows.cpp)
 target_include_directories(zorbaks_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(zorbaks_window PUBLIC zorbaks_core qtshared Qt6::Widgets Qt6::Charts)

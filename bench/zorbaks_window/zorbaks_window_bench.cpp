@@ -1,15 +1,20 @@
-// Times the coaxial calculation run from the main window, up to the first
-// paint of the four chart windows, beside the bare calculation that formats
-// every number and throws the texts away. Runs offscreen.
+// The coaxial calculation run from the main window, up to the first paint of
+// the four chart windows, beside the bare calculation that formats every
+// number and throws the texts away; a second run without reset (its points
+// merged into the first's); then "Сброс" and the resident memory after it. CPU time and peak resident memory per point count. Runs offscreen.
+//
+//   zorbaks_window_bench [point count text ...]     (default: 1e6 1e7)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <ctime>
+#include <exception>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "calc_application.h"
 #include "line_sweeps.h"
@@ -38,50 +43,100 @@ private:
     }
 };
 
-double Seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) * 1e-9; }
-
-double PeakRssMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// A field of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double StatusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return -1;
+}
+
+// Starts a new peak: the kernel sets VmHWM back to the present size.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtshared::CalcApplication app(argc, argv);
-    const std::string pointCount = argc > 1 ? argv[1] : "1000000";
-
-    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
-    fields.points = pointCount;
-    FormattingReceiver bare;
-    QElapsedTimer timer;
-    timer.start();
-    zorbaks::RunCoaxial(fields, bare);
-    const double bareSeconds = Seconds(timer);
+    std::vector<std::string> counts;
+    for (int k = 1; k < argc; ++k) counts.emplace_back(argv[k]);
+    if (counts.empty()) counts = {"1e6", "1e7"};
 
     const ZorbaksWindows windows = OpenZorbaksWindows();
-    QCoreApplication::processEvents();
     const auto button = [&](const char* name) {
         return windows.form1->findChild<QPushButton*>(QString::fromLatin1(name));
     };
-    windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(pointCount));
-
-    timer.restart();
-    button("Button1")->click();
-    const double runSeconds = Seconds(timer);
+    const std::vector<QWidget*> chartWindows{windows.form2.get(), windows.form3.get(), windows.form4.get(),
+                                             windows.form5.get()};
+    // Start-up as a user sees it: every window open and painted once.
     for (const char* show : {"Button2", "Button5", "Button4", "Button7"}) button(show)->click();
     QCoreApplication::processEvents();
-    for (QWidget* chartWindow : {static_cast<QWidget*>(windows.form2.get()), static_cast<QWidget*>(windows.form3.get()),
-                                 static_cast<QWidget*>(windows.form4.get()), static_cast<QWidget*>(windows.form5.get())})
-        chartWindow->grab();
-    const double windowSeconds = Seconds(timer);
+    for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+    windows.form1->grab();
+    const double startRss = StatusMiB("VmRSS");
+    std::printf("start-up resident            %.0f MiB\n", startRss);
 
-    std::printf("points                       %ld\n", bare.points);
-    std::printf("bare RunCoaxial + texts      %.3f s\n", bareSeconds);
-    std::printf("window: Button1Click         %.3f s\n", runSeconds);
-    std::printf("window: + first paint        %.3f s (%.2fx the bare run)\n", windowSeconds, windowSeconds / bareSeconds);
-    std::printf("peak RSS                     %.0f MiB\n", PeakRssMiB());
-    return bare.characters > 0 ? 0 : 1;
+    for (const std::string& count : counts) {
+        zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+        fields.points = count;
+        FormattingReceiver bare;
+        double start = CpuSeconds();
+        try {
+            zorbaks::RunCoaxial(fields, bare);
+        } catch (const std::exception& error) {
+            std::printf("N = %s: %s\n", count.c_str(), error.what());
+            continue;
+        }
+        const double bareSeconds = CpuSeconds() - start;
+
+        ResetPeak();
+        windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(count));
+        QElapsedTimer wall;
+        wall.start();
+        start = CpuSeconds();
+        button("Button1")->click();
+        const double runSeconds = CpuSeconds() - start;
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        windows.form1->grab();
+        const double windowSeconds = CpuSeconds() - start;
+        const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        const double peak = StatusMiB("VmHWM");
+
+        // A second run without reset: its points merge into the charts.
+        start = CpuSeconds();
+        button("Button1")->click();
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        const double secondSeconds = CpuSeconds() - start;
+        const double secondPeak = StatusMiB("VmHWM");
+
+        start = CpuSeconds();
+        button("Button6")->click();
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        const double resetSeconds = CpuSeconds() - start;
+        const double afterReset = StatusMiB("VmRSS");
+
+        std::printf("N = %s: %ld points\n", count.c_str(), bare.points);
+        std::printf("  bare RunCoaxial + texts    %.3f s CPU\n", bareSeconds);
+        std::printf("  window: Button1Click       %.3f s CPU\n", runSeconds);
+        std::printf("  window: + first paint      %.3f s CPU (%.2fx the bare run), %.3f s wall\n", windowSeconds,
+                    windowSeconds / bareSeconds, wallSeconds);
+        std::printf("  peak resident              %.0f MiB\n", peak);
+        std::printf("  second run, merged         %.3f s CPU (%.2fx the bare run), peak %.0f MiB\n", secondSeconds,
+                    secondSeconds / bareSeconds, secondPeak);
+        std::printf("  after reset                %.0f MiB (%+.0f MiB against start-up), reset %.3f s CPU\n",
+                    afterReset, afterReset - startRss, resetSeconds);
+        if (bare.characters == 0) return 1;
+    }
+    return 0;
 }

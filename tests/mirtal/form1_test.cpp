@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChartView>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include "calc_application.h"
 #include "form1.h"
 #include "memo_box.h"
+#include "store_chart.h"
 
 namespace {
 
@@ -48,6 +53,12 @@ protected:
         const QList<QAbstractSeries*> all = child<QChartView>(chart)->chart()->series();
         return all.size() == 1 ? qobject_cast<QLineSeries*>(all.first()) : nullptr;
     }
+    // Every point the chart stands for (the series draws those a pixel can show).
+    QList<QPointF> points(const char* chart) {
+        const qtshared::StoreChart* binding = qtshared::StoreChart::of(child<QChartView>(chart)->chart());
+        EXPECT_NE(binding, nullptr) << chart;
+        return binding ? binding->storedPoints() : QList<QPointF>();
+    }
 
     // A real mouse click, so that an error takes the application's route.
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
@@ -71,8 +82,8 @@ protected:
 
     void expectOutputsEmpty() {
         for (const char* name : {"Memo1", "Memo2", "Memo4"}) EXPECT_EQ(memo(name)->lines(), QStringList()) << name;
-        EXPECT_EQ(series("Chart1")->count(), 0);
-        EXPECT_EQ(series("Chart2")->count(), 0);
+        EXPECT_EQ(points("Chart1").size(), 0);
+        EXPECT_EQ(points("Chart2").size(), 0);
     }
 
     void expectWorkedExampleShown() {
@@ -90,13 +101,13 @@ protected:
         EXPECT_EQ(phases.last(), worked::circular::kLast.phase);
 
         for (const char* chart : {"Chart1", "Chart2"}) {
-            const QList<QPointF> points = series(chart)->points();
+            const QList<QPointF> points = Form1Test::points(chart);
             ASSERT_EQ(points.size(), 21) << chart;
             EXPECT_EQ(points.first().x(), worked::circular::kFirstFrequency) << chart;
             EXPECT_EQ(points.last().x(), worked::circular::kLastFrequency) << chart;
         }
-        EXPECT_EQ(series("Chart1")->points().first().y(), worked::circular::kFirstAmplitude);
-        EXPECT_EQ(series("Chart2")->points().first().y(), worked::circular::kFirstPhase);
+        EXPECT_EQ(points("Chart1").first().y(), worked::circular::kFirstAmplitude);
+        EXPECT_EQ(points("Chart2").first().y(), worked::circular::kFirstPhase);
     }
 
     Form1 form;
@@ -128,7 +139,7 @@ TEST_F(Form1Test, StartsWithTheDesignedContents) {
     ASSERT_NE(series("Chart2"), nullptr);
     EXPECT_EQ(series("Chart1")->objectName(), "Series1");
     EXPECT_EQ(series("Chart2")->objectName(), "Series2");
-    EXPECT_EQ(series("Chart1")->count(), 0);
+    EXPECT_EQ(points("Chart1").size(), 0);
 
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentWidget(), child<QWidget>("TabSheet1"));
     EXPECT_EQ(child<QTabWidget>("PageControl2")->currentWidget(), child<QWidget>("TabSheet3"));
@@ -224,8 +235,8 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
     const QStringList table = memo("Memo4")->lines();
     click("Button2");
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) EXPECT_EQ(edit(name)->text(), "") << name;
-    EXPECT_EQ(series("Chart1")->count(), 0);
-    EXPECT_EQ(series("Chart2")->count(), 0);
+    EXPECT_EQ(points("Chart1").size(), 0);
+    EXPECT_EQ(points("Chart2").size(), 0);
     EXPECT_EQ(memo("Memo4")->lines(), table);
     EXPECT_EQ(memo("Memo1")->lines().size(), 21);
     EXPECT_EQ(child<QComboBox>("ComboBox1")->currentIndex(), 2);
@@ -235,6 +246,43 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
     expectOutputsEmpty();
+}
+
+// A band narrower than a hertz: thousands of points, listed with exactly the
+// digits of linesweep and copied the same; the chart draws fewer points than
+// it stands for.
+TEST_F(Form1Test, NarrowBandListsAndCopiesLinesweepsDigits) {
+    QProcess linesweep;
+    linesweep.start(QStringLiteral(LINESWEEP_PROGRAM), {"circular", "--metal", "0", "--lambda-max", "0.046875",
+                                                        "--lambda-min", "0.04687499999999"});
+    ASSERT_TRUE(linesweep.waitForFinished(60000));
+    ASSERT_EQ(linesweep.exitCode(), 0);
+    QStringList frequencies, amplitudes, phases;
+    for (const QString& line : QString::fromUtf8(linesweep.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        frequencies.append(fields.value(0));
+        amplitudes.append(fields.value(1));
+        phases.append(fields.value(2));
+    }
+    ASSERT_GT(frequencies.size(), 10000);
+
+    enterWorkedExample();
+    edit("Edit4")->setText("0.04687499999999");
+    click("Button1");
+    ASSERT_TRUE(shown.isEmpty());
+    EXPECT_EQ(memo("Memo1")->lines(), frequencies);
+    EXPECT_EQ(memo("Memo2")->lines(), amplitudes);
+    EXPECT_EQ(memo("Memo4")->lines(), phases);
+
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(memo("Memo2"), &press);
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), amplitudes.join(u'\n'));
+
+    EXPECT_EQ(points("Chart1").size(), frequencies.size());
+    EXPECT_LT(series("Chart1")->count(), frequencies.size() / 2);
 }
 
 TEST_F(Form1Test, FileMenuCalculatesAndErrorsTakeTheSameRoute) {

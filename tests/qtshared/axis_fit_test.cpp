@@ -8,13 +8,13 @@
 #include <QValueAxis>
 
 #include "calc_application.h"
-#include "ordered_series.h"
+#include "point_store.h"
+#include "store_chart.h"
 
 namespace {
 
-using qtshared::AppendInOrder;
-
 struct ChartWithAxes {
+    qtshared::PointStore store;
     QChartView view;
     QChart* chart = new QChart;
     QLineSeries* series = new QLineSeries;
@@ -30,7 +30,14 @@ struct ChartWithAxes {
         series->attachAxis(x);
         series->attachAxis(y);
         x->setLabelsFont(qtshared::ClassicFont(11));
+        (new qtshared::StoreChart(series, qtshared::PointColumn::Amplitude))->setStore(&store);
         view.show();
+    }
+
+    // One run of points (x, amplitude).
+    void append(const QList<QPointF>& points) {
+        for (const QPointF& p : points) store.append(p.x(), p.y(), 0);
+        store.endRun();
     }
 
     // Ticks the axis's dynamic interval puts over its present range.
@@ -45,8 +52,8 @@ QList<QPointF> Sweep(double from, double to, int points) {
 
 TEST(AxisFit, OnePointThenAWideSweepKeepsFewTicks) {
     ChartWithAxes c;
-    AppendInOrder(c.series, {{1e7, 2.5e-5}});
-    AppendInOrder(c.series, Sweep(1e7, 8.27e9, 100));
+    c.append({{1e7, 2.5e-5}});
+    c.append(Sweep(1e7, 8.27e9, 100));
     EXPECT_EQ(c.x->min(), 1e7);
     EXPECT_EQ(c.x->max(), 8.27e9);
     EXPECT_GE(ChartWithAxes::TickCount(c.x), 1.0);
@@ -56,7 +63,7 @@ TEST(AxisFit, OnePointThenAWideSweepKeepsFewTicks) {
 
 TEST(AxisFit, RepeatedZoomOutAndInKeepsFewTicks) {
     ChartWithAxes c;
-    AppendInOrder(c.series, Sweep(1e7, 8.27e9, 100));
+    c.append(Sweep(1e7, 8.27e9, 100));
     for (int k = 0; k < 30; ++k) {
         c.chart->zoomOut();
         ASSERT_LE(ChartWithAxes::TickCount(c.x), 10.0) << "zoom-out " << k;
@@ -70,7 +77,7 @@ TEST(AxisFit, RepeatedZoomOutAndInKeepsFewTicks) {
 TEST(AxisFit, FrequencyLabelsFitInTheClassicFont) {
     // Ten-digit frequencies across a 640-pixel chart: several labels fit.
     ChartWithAxes c;
-    AppendInOrder(c.series, Sweep(1e7, 8.27e9, 100));
+    c.append(Sweep(1e7, 8.27e9, 100));
     EXPECT_GE(ChartWithAxes::TickCount(c.x), 3.0);
 }
 

@@ -2,7 +2,14 @@
 
 #include <QItemSelectionModel>
 
+#include <QLineEdit>
+#include <QTest>
+
+#include <initializer_list>
+
 #include "memo_box.h"
+#include "point_store.h"
+#include "sweep.h"
 
 namespace {
 
@@ -69,6 +76,108 @@ TEST(MemoBox, CopiesTheSelectedLinesInOrder) {
     EXPECT_EQ(memo.selectedText(), "10\n30");
     memo.selectAll();
     EXPECT_EQ(memo.selectedText(), "10\n20\n30\n40");
+}
+
+}  // namespace
+
+namespace {
+
+using qtshared::PointColumn;
+using qtshared::PointStore;
+
+void AppendRun(PointStore& store, std::initializer_list<num::SweepPoint> points) {
+    for (const num::SweepPoint& p : points) store.append(p.frequency, p.amplitude, p.phase);
+    store.endRun();
+}
+
+QLineEdit* OpenEditor(const MemoBox& memo) {
+    for (QLineEdit* editor : memo.findChildren<QLineEdit*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
+TEST(MemoBox, TypingReplacesTheCurrentLineAndEscapeKeepsIt) {
+    MemoBox memo;
+    memo.setLines({"a", "b", "c"});
+    memo.resize(172, 200);
+    memo.show();
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(5, memo.lineHeight() + 2));
+    EXPECT_EQ(memo.selectedText(), "b");
+
+    QTest::keyClick(&memo, Qt::Key_4);
+    QLineEdit* editor = OpenEditor(memo);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "c"}));
+    EXPECT_EQ(OpenEditor(memo), nullptr);
+
+    QTest::keyClick(&memo, Qt::Key_F2);  // edits the line as it stands
+    editor = OpenEditor(memo);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "42");
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "c"}));
+
+    memo.setReadOnly(true);
+    QTest::keyClick(&memo, Qt::Key_5);
+    EXPECT_EQ(OpenEditor(memo), nullptr);
+    // Shift+Down extends the selection; copying works read-only too.
+    QTest::keyClick(&memo, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(memo.selectedText(), "42\nc");
+}
+
+// Lines that list a store's column, among literal lines the design or the
+// user put there.
+TEST(MemoBox, StoredRowsSitAmongLiteralLinesThatStayInPlace) {
+    PointStore store;
+    MemoBox memo;
+    memo.setLines({""});
+    memo.followColumn(&store, PointColumn::Amplitude);
+    AppendRun(store, {{1, 0.5, 0}, {2, 2.48103697159026e-5, 0}});
+    memo.appendLines({"typed"});
+    AppendRun(store, {{3, -7, 0}});
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "2.48103697159026E-5", "typed", "-7"}));
+
+    // Typing over a stored row makes that one line literal; its neighbours
+    // still come from the store.
+    memo.model()->setData(memo.model()->index(2), "mine", Qt::EditRole);
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "-7"}));
+    EXPECT_EQ(memo.model()->segments().size(), 5u);
+    AppendRun(store, {{5, 9, 0}, {6, 10, 0}, {7, 11, 0}});  // extends the last stored range
+    EXPECT_EQ(memo.model()->segments().size(), 5u);
+    memo.model()->setData(memo.model()->index(4), "first", Qt::EditRole);  // the range's first row
+    memo.model()->setData(memo.model()->index(7), "last", Qt::EditRole);   // and its last
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "first", "9", "10", "last"}));
+    memo.model()->setData(memo.model()->index(5), "ten", Qt::EditRole);
+    memo.model()->setData(memo.model()->index(6), "11", Qt::EditRole);
+    EXPECT_EQ(memo.lines(), (QStringList{"", "0.5", "mine", "typed", "first", "ten", "11", "last"}));
+    for (const qtshared::MemoSegment& segment : memo.model()->segments()) EXPECT_GT(segment.size(), 0);
+
+    memo.selectAll();
+    EXPECT_EQ(memo.selectedText(), "\n0.5\nmine\ntyped\nfirst\nten\n11\nlast");
+
+    // Emptying the store takes its rows out and leaves the literal lines.
+    store.clear();
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "first", "ten", "11", "last"}));
+    AppendRun(store, {{4, 8, 0}});
+    EXPECT_EQ(memo.lines(), (QStringList{"", "mine", "typed", "first", "ten", "11", "last", "8"}));
+}
+
+TEST(MemoBox, CopiesAMillionStoredLinesInOneGo) {
+    PointStore store;
+    MemoBox memo;
+    memo.followColumn(&store, PointColumn::Frequency);
+    constexpr int kLines = 1000000;
+    for (int k = 0; k < kLines; ++k) store.append(1e7 + 8259.9 * k, 0, 0);
+    store.endRun();
+    ASSERT_EQ(memo.lineCount(), kLines);
+    memo.selectAll();
+    const QString text = memo.selectedText();
+    EXPECT_EQ(text.count(u'\n'), kLines - 1);
+    EXPECT_TRUE(text.startsWith("10000000\n10008259.9\n")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.endsWith("\n" + memo.model()->line(kLines - 1)));
 }
 
 }  // namespace

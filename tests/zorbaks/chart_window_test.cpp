@@ -18,7 +18,7 @@ TEST_F(ChartWindowTest, ButtonsOpenTheirWindowAndClosingOnlyHidesIt) {
     } opens[] = {{"Button2", "Form2"}, {"Button5", "Form3"}, {"Button4", "Form4"}, {"Button7", "Form5"}};
 
     for (const auto& open : opens) {
-        const QList<QPointF> points = series(open.window)->points();
+        const QList<QPointF> points = ZorbaksWindowTest::points(open.window);
         const QStringList lines = memo(open.window)->lines();
         ASSERT_FALSE(points.isEmpty());
         QPointer<QWidget> chartWindow = window(open.window);
@@ -35,7 +35,7 @@ TEST_F(ChartWindowTest, ButtonsOpenTheirWindowAndClosingOnlyHidesIt) {
 
         click(open.button);
         EXPECT_TRUE(chartWindow->isVisible()) << open.window;
-        EXPECT_EQ(series(open.window)->points(), points) << open.window;
+        EXPECT_EQ(ZorbaksWindowTest::points(open.window), points) << open.window;
         EXPECT_EQ(memo(open.window)->lines(), lines) << open.window;
     }
     EXPECT_FALSE(window("Form6")->isVisible());

@@ -159,7 +159,7 @@ TEST_P(ColumnRunTest, FullRunAfterASinglePointRun) {
     click(column.runButton);
 
     EXPECT_TRUE(shown.isEmpty());
-    const QList<QPointF> points = series(column.phaseWindow)->points();
+    const QList<QPointF> points = ZorbaksWindowTest::points(column.phaseWindow);
     ASSERT_EQ(points.size(), run.points + 1);
     const auto* x = qobject_cast<QValueAxis*>(series(column.phaseWindow)->attachedAxes().value(0));
     ASSERT_NE(x, nullptr);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "calc_application.h"
+#include "store_chart.h"
 
 const Column kCoaxial{"Coaxial",
                       "Button1",
@@ -56,6 +57,13 @@ QLineSeries* ZorbaksWindowTest::series(const char* windowName) {
     return qobject_cast<QLineSeries*>(all.value(0));
 }
 
+QList<QPointF> ZorbaksWindowTest::points(const char* windowName) {
+    const qtshared::StoreChart* binding =
+        qtshared::StoreChart::of(control<QChartView>(windowName, "Chart1")->chart());
+    EXPECT_NE(binding, nullptr) << windowName;
+    return binding ? binding->storedPoints() : QList<QPointF>();
+}
+
 void ZorbaksWindowTest::setText(const char* editName, const QString& text) { edit(editName)->setText(text); }
 
 void ZorbaksWindowTest::click(const char* buttonName) {
@@ -68,8 +76,8 @@ ColumnState ZorbaksWindowTest::state(const Column& column) {
     s.frequencyLines = memo("Form1", column.frequencyMemo)->lines();
     s.amplitudeLines = memo(column.amplitudeWindow)->lines();
     s.phaseLines = memo(column.phaseWindow)->lines();
-    s.amplitudePoints = series(column.amplitudeWindow)->points();
-    s.phasePoints = series(column.phaseWindow)->points();
+    s.amplitudePoints = points(column.amplitudeWindow);
+    s.phasePoints = points(column.phaseWindow);
     return s;
 }
 

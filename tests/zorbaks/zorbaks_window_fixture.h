@@ -69,6 +69,9 @@ protected:
     }
     // Series1 of the chart Chart1 of a chart window.
     static QLineSeries* series(const char* windowName);
+    // Every point that chart stands for, in ascending frequency (the series
+    // itself draws only what the pixels can show).
+    static QList<QPointF> points(const char* windowName);
 
     static void setText(const char* editName, const QString& text);
     // A real mouse click, so that errors take the application's route.

@@ -1,0 +1,102 @@
+#include "store_chart.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "axis_fit.h"
+#include "pixel_decimation.h"
+
+namespace qtshared {
+
+StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->chart()), series_(series), y_(y) {
+    QChart* chart = series->chart();
+    if (QValueAxis* x = axis(Qt::Horizontal))
+        connect(x, &QValueAxis::rangeChanged, this, [this] {
+            if (!fitting_) redraw();
+        });
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (!fitting_ && area != drawnArea_) redraw();
+    });
+    fitToStore();
+}
+
+StoreChart* StoreChart::of(const QChart* chart) {
+    return chart ? chart->findChild<StoreChart*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void StoreChart::setStore(const PointStore* store) {
+    for (const auto& connection : storeConnections_) disconnect(connection);
+    storeConnections_.clear();
+    store_ = store;
+    if (store) {
+        storeConnections_.append(connect(store, &PointStore::rowsAppended, this, &StoreChart::fitToStore));
+        storeConnections_.append(connect(store, &PointStore::cleared, this, &StoreChart::fitToStore));
+    }
+    fitToStore();
+}
+
+QValueAxis* StoreChart::axis(Qt::Orientation orientation) const {
+    for (QAbstractAxis* attached : series_->attachedAxes())
+        if (attached->orientation() == orientation)
+            if (auto* value = qobject_cast<QValueAxis*>(attached)) return value;
+    return nullptr;
+}
+
+void StoreChart::fitToStore() {
+    ValueSpan x, y;
+    if (store_) {
+        x = store_->span(PointColumn::Frequency);
+        y = store_->span(y_);
+    }
+    fitting_ = true;
+    FitAttachedAxes(series_, x.low, x.high, y.low, y.high);
+    // New axis labels change the plot area: lay the chart out now, so that the
+    // points are reduced once, for the area they will be drawn in.
+    if (QChart* chart = series_->chart(); chart && chart->layout()) chart->layout()->activate();
+    fitting_ = false;
+    redraw();
+}
+
+double StoreChart::deviceScale() const {
+    const QGraphicsScene* scene = series_->chart() ? series_->chart()->scene() : nullptr;
+    if (scene && !scene->views().isEmpty()) return scene->views().first()->devicePixelRatioF();
+    return 1;
+}
+
+void StoreChart::redraw() {
+    QChart* chart = series_->chart();
+    const QValueAxis* x = axis(Qt::Horizontal);
+    if (!store_ || store_->orderedSize() == 0 || !chart || !x) {
+        drawnArea_ = chart ? chart->plotArea() : QRectF();
+        if (series_->count() > 0) series_->clear();
+        return;
+    }
+    drawnArea_ = chart->plotArea();
+    // A chart not laid out yet has no plot area: reduce for a typical width,
+    // to be redone when it gets its own.
+    const bool laidOut = drawnArea_.width() >= 1;
+    const PixelColumns grid{x->min(), x->max(), laidOut ? drawnArea_.left() : 0.0,
+                            laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
+    series_->replace(DecimateToPixelColumns(*store_, y_, grid));
+}
+
+QList<QPointF> StoreChart::storedPoints() const {
+    QList<QPointF> points;
+    if (!store_) return points;
+    points.reserve(store_->orderedSize());
+    for (qsizetype p = 0; p < store_->orderedSize(); ++p) {
+        const qsizetype row = store_->rowAt(p);
+        points.append(QPointF(store_->frequency(row), store_->value(y_, row)));
+    }
+    return points;
+}
+
+void FitChartToStore(QChart* chart) {
+    if (StoreChart* binding = StoreChart::of(chart)) binding->fitToStore();
+}
+
+}  // namespace qtshared
