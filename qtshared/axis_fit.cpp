@@ -134,9 +134,12 @@ void FollowRangeChanges(QValueAxis* axis, QChart* chart) {
 void ShowNoRange(QValueAxis* axis) {
     axis->setLabelsVisible(false);
     axis->setGridLineVisible(false);
+    // Fixed ticks first: no layout may see the new range with the old interval.
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(2);
     axis->setRange(0, 1);
+    // The range change set round ticks again; only the two ends stay.
+    axis->setTickType(QValueAxis::TicksFixed);
 }
 
 void FitAxis(QValueAxis* axis, const Range& range, QChart* chart) {

@@ -47,7 +47,13 @@ void ZoomChartView::showFittedView() {
 void ZoomChartView::zoomInto(const QRectF& area) {
     const QRectF plot = chart()->plotArea();
     const QRectF part = area.normalized() & plot;
-    if (part.isEmpty()) return;
+    const QList<QAbstractSeries*> series = chart()->series();
+    const bool anyPoints = std::any_of(series.cbegin(), series.cend(), [](QAbstractSeries* s) {
+        const auto* xy = qobject_cast<const QXYSeries*>(s);
+        return xy && xy->count() > 0;
+    });
+    // An empty chart has no values to zoom into.
+    if (part.isEmpty() || !anyPoints) return;
     for (QAbstractAxis* abstractAxis : chart()->axes()) {
         auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
         if (!axis) continue;

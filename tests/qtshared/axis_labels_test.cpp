@@ -123,7 +123,7 @@ TEST(AxisLabels, AWideSeriesIsShownAsIs) {
     EXPECT_EQ(c.y->max(), -0.0059 * (1 + 20 * -0.02));
 }
 
-TEST(AxisLabels, AnEmptiedChartShowsNoLabelsAndNoGrid) {
+TEST(AxisLabels, AnEmptiedChartShowsNoLabelsGridOrTicksOfItsLastPoints) {
     for (const QList<QPointF>& shown : {Series(1e-3, 2), Series(0.0042798, 1e-14 / 20, 9.4e-6)}) {
         Chart c;
         c.run(shown);
@@ -133,6 +133,10 @@ TEST(AxisLabels, AnEmptiedChartShowsNoLabelsAndNoGrid) {
         EXPECT_EQ(AxisLabels(&c.view, Qt::Vertical), QStringList());
         EXPECT_EQ(AxisLabels(&c.view, Qt::Horizontal), QStringList());
         EXPECT_EQ(GridLinesInPlot(&c.view), 0);
+        // Not even tick marks of the last range: it looks like a new chart.
+        Chart fresh;
+        fresh.run({});
+        EXPECT_EQ(VisibleLines(&c.view), VisibleLines(&fresh.view));
     }
 }
 

@@ -71,3 +71,11 @@ int GridLinesInPlot(QChartView* view) {
     }
     return count;
 }
+
+int VisibleLines(QChartView* view) {
+    SettleChart(view);
+    int count = 0;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item); line && line->isVisible()) ++count;
+    return count;
+}

@@ -19,3 +19,6 @@ QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation);
 // Visible lines whose middle lies inside the plot area, off its edges: the
 // grid lines.
 int GridLinesInPlot(QChartView* view);
+
+// All visible lines of the chart: axis lines, tick marks and grid.
+int VisibleLines(QChartView* view);
