@@ -16,9 +16,10 @@ namespace qtshared {
 namespace {
 
 // Qt Charts takes two axis ends closer than 1e-12 of their magnitude for one
-// value and then keeps the labels it had; it draws no line at all over a
+// value and then keeps the labels it had, and its plot maps no point over a
 // span of 1e-12 or less. A thousand times the first keeps the line drawn
-// within a fraction of a pixel of where the labels put it.
+// within a fraction of a pixel of where the labels put it (the plot, too,
+// ignores changes of its ends below 1e-12 of their magnitude).
 constexpr double kNarrowestRelativeSpan = 1e-9;
 constexpr double kNarrowestSpan = 1e-10;
 
