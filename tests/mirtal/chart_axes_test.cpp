@@ -89,7 +89,8 @@ protected:
             for (const QPointF& p : points) values.append(orientation == Qt::Horizontal ? p.x() : p.y());
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             const QList<double> labels = AxisLabelValues(view, orientation);
-            const std::string what = std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
+            const std::string what =
+                std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
             EXPECT_GE(labels.first(), Axis(view, orientation)->min()) << what;

@@ -79,7 +79,8 @@ TEST_F(KeyboardTest, TabNeverStopsOnAChart) {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
             visited.append(focus->objectName());
-            EXPECT_EQ(qobject_cast<QChartView*>(focus), nullptr) << sheet << ": Tab reached " << visited.join(", ").toStdString();
+            EXPECT_EQ(qobject_cast<QChartView*>(focus), nullptr)
+                << sheet << ": Tab reached " << visited.join(", ").toStdString();
         }
     }
 }

@@ -19,7 +19,8 @@ QStringList ContextMenuTexts() {
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())
-        if (!action->isSeparator()) texts.append(action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+        if (!action->isSeparator())
+            texts.append(action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
     return texts;
 }
 
