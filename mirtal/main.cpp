@@ -4,7 +4,10 @@
 
 int main(int argc, char** argv) {
     qtshared::CalcApplication app(argc, argv);
-    Form1 form;
-    form.show();
+    // Never deleted: closing the window ends the program, which saves nothing,
+    // and the end of the process frees the memory at once, where deleting a
+    // million memo lines and chart points one by one takes over a second.
+    auto* form = new Form1;
+    form->show();
     return app.exec();
 }

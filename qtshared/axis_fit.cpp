@@ -2,14 +2,26 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+
+#include "decimal_separator.h"
 
 namespace qtshared {
 namespace {
+
+// Qt Charts takes two axis ends closer than 1e-12 of their magnitude for one
+// value and then keeps the labels it had, and its plot maps no point over a
+// span of 1e-12 or less. A thousand times the first keeps the line drawn
+// within a fraction of a pixel of where the labels put it (the plot, too,
+// ignores changes of its ends below 1e-12 of their magnitude).
+constexpr double kNarrowestRelativeSpan = 1e-9;
+constexpr double kNarrowestSpan = 1e-10;
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();
@@ -68,14 +80,41 @@ int TicksThatFit(const QValueAxis* axis, double low, double high, const QChart* 
     return 1;
 }
 
+// The labels' number format: the memos' decimal separator, no group
+// separators, plain digits and minus sign. Qt formats localized labels with a
+// QLocale, so this is a locale whose decimal point is the separator.
+QLocale LabelLocale() {
+    const QString separator(QLatin1Char(num::DecimalSeparator()));
+    static QString cachedFor;
+    static QLocale cached = QLocale::c();
+    if (separator != cachedFor) {
+        cached = QLocale::c();
+        if (cached.decimalPoint() != separator)
+            for (const QLocale& candidate :
+                 QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+                if (candidate.decimalPoint() == separator && candidate.zeroDigit() == QLatin1String("0") &&
+                    candidate.negativeSign() == QLatin1String("-")) {
+                    cached = candidate;
+                    break;
+                }
+        cached.setNumberOptions(QLocale::OmitGroupSeparator);
+        cachedFor = separator;
+    }
+    return cached;
+}
+
 // Ticks at round values for the axis's present range. The axis stays on fixed
 // ticks while interval and anchor change, so that no layout ever sees a new
 // range with an old interval (a small interval over a wide range would ask
 // for hundreds of thousands of ticks).
-void UpdateTicks(QValueAxis* axis, const QChart* chart) {
+void UpdateTicks(QValueAxis* axis, QChart* chart) {
     const double low = axis->min();
     const double high = axis->max();
     if (!(high > low) || !std::isfinite(high - low)) return;
+    if (chart) {
+        chart->setLocalizeNumbers(true);
+        chart->setLocale(LabelLocale());
+    }
     const double interval = RoundTickInterval(high - low, TicksThatFit(axis, low, high, chart));
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickInterval(interval);
@@ -84,36 +123,73 @@ void UpdateTicks(QValueAxis* axis, const QChart* chart) {
     axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void FitAxis(QValueAxis* axis, Range range, QChart* chart) {
-    if (range.empty()) {
-        axis->setLabelsVisible(false);
-        return;
-    }
-    if (range.low == range.high) {
-        // A single value: open a small window around it.
-        const double pad = range.low == 0 ? 1 : std::abs(range.low) * 0.01;
-        range.low -= pad;
-        range.high += pad;
-    }
-    if (!std::isfinite(range.high - range.low)) {
-        axis->setLabelsVisible(false);
-        return;
-    }
-    // Zooming changes the range too: the ticks follow every change.
-    if (!axis->property("ticksFollowRange").toBool()) {
-        axis->setProperty("ticksFollowRange", true);
-        QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, chart] { UpdateTicks(axis, chart); });
-    }
+// Zooming changes the range too: the ticks follow every change.
+void FollowRangeChanges(QValueAxis* axis, QChart* chart) {
+    if (axis->property("ticksFollowRange").toBool()) return;
+    axis->setProperty("ticksFollowRange", true);
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, chart] { UpdateTicks(axis, chart); });
+}
+
+// An empty chart shows neither the labels nor the grid of its last points;
+// the range of two ticks leaves no tick mark of theirs on the axis line.
+void ShowNoRange(QValueAxis* axis) {
+    axis->setLabelsVisible(false);
+    axis->setGridLineVisible(false);
+    // Fixed ticks first: no layout may see the new range with the old interval.
     axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(range.low, range.high);
-    // rangeChanged is not emitted for a range Qt takes as unchanged (it
-    // compares fuzzily), and the plot area may have changed since: set the
-    // ticks once more, which costs a few text measurements.
-    UpdateTicks(axis, chart);
-    axis->setLabelsVisible(true);
+    axis->setTickCount(2);
+    axis->setRange(0, 1);
+    // The range change set round ticks again; only the two ends stay.
+    axis->setTickType(QValueAxis::TicksFixed);
+}
+
+void FitAxis(QValueAxis* axis, const Range& range, QChart* chart) {
+    if (range.empty() || !std::isfinite(range.high - range.low)) {
+        ShowNoRange(axis);
+        return;
+    }
+    ShowRange(axis, range.low, range.high, chart);
 }
 
 }  // namespace
+
+std::pair<double, double> ShownRange(double low, double high) {
+    if (low == high) {
+        // A single value: open a small window around it.
+        const double pad = low == 0 ? 1 : std::abs(low) * 0.01;
+        low -= pad;
+        high += pad;
+    }
+    const double narrowest =
+        std::max(std::max(std::abs(low), std::abs(high)) * kNarrowestRelativeSpan, kNarrowestSpan);
+    if (!(high - low < narrowest)) return {low, high};
+    const double centre = low / 2 + high / 2;
+    double shownLow = centre - narrowest / 2;
+    double shownHigh = centre + narrowest / 2;
+    // Labels of positive values stay positive, of negative ones negative.
+    if (low >= 0 && shownLow < 0) {
+        shownHigh -= shownLow;
+        shownLow = 0;
+    } else if (high <= 0 && shownHigh > 0) {
+        shownLow -= shownHigh;
+        shownHigh = 0;
+    }
+    return {shownLow, shownHigh};
+}
+
+void ShowRange(QValueAxis* axis, double low, double high, QChart* chart) {
+    std::tie(low, high) = ShownRange(low, high);
+    if (!(high > low) || !std::isfinite(high - low)) return;
+    FollowRangeChanges(axis, chart);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(low, high);
+    // rangeChanged is not emitted for an unchanged range, and the plot area
+    // may have changed since: set the ticks once more, which costs a few text
+    // measurements.
+    UpdateTicks(axis, chart);
+    axis->setLabelsVisible(true);
+    axis->setGridLineVisible(true);
+}
 
 void FitAttachedAxes(QXYSeries* series) { FitAttachedAxes(series, series->points()); }
 

@@ -1,13 +1,18 @@
 #pragma once
 // Value axes that follow the points present, as the charts' axes scale
 // themselves to their data.
+#include <QValueAxis>
 #include <QXYSeries>
+
+#include <utility>
+
+class QChart;
 
 namespace qtshared {
 
 // Sets every QValueAxis attached to the series to the range of the points of
 // all series of its chart that share that axis, with ticks at round values.
-// An axis with no finite point to show hides its labels.
+// An axis with no finite point to show hides its labels and grid.
 void FitAttachedAxes(QXYSeries* series);
 
 // The same, as if the series already held `points`. Fitting before a large
@@ -18,5 +23,16 @@ void FitAttachedAxes(QXYSeries* series, const QList<QPointF>& points);
 // draws only some of its points): x from xLow to xHigh, y from yLow to yHigh;
 // a range with low > high has no value and hides the axis's labels.
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
+
+// Shows [low, high] on the axis of the chart (a fit or a zoom). A span too
+// narrow for the chart to tell its ends apart is widened around it first, so
+// the labels always name the values drawn. Ticks sit at round values and are
+// written with the decimal separator of the memos.
+void ShowRange(QValueAxis* axis, double low, double high, QChart* chart);
+
+// The range ShowRange puts on an axis for [low, high]: the same, or for a
+// span narrower than the chart can label, the narrowest one it can, around
+// the values and on their side of zero.
+std::pair<double, double> ShownRange(double low, double high);
 
 }  // namespace qtshared

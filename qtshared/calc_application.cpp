@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #include "decimal_separator.h"
@@ -77,9 +79,20 @@ QFont ClassicFont(int pixelHeight) {
     return font;
 }
 
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
 CalcApplication::CalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     num::LoadDecimalSeparatorFromLocale();
     setFont(ClassicFont(11));
+    InstallQtTranslations(QLocale());
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event) {

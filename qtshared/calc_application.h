@@ -1,13 +1,16 @@
 #pragma once
 // The application object of both programs: number conventions at start-up,
-// the classic dialog font, and the one place where a calculation's error is
-// caught and shown in the error box.
+// the classic dialog font, Qt's own texts in the user's language, and the one
+// place where a calculation's error is caught and shown in the error box.
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 #include <exception>
 #include <functional>
+
+class QTranslator;
 
 namespace qtshared {
 
@@ -30,6 +33,11 @@ QString ApplicationTitle();
 // height in pixels. Its font file has bitmaps for a height of 11 px only (the
 // 8-point face); other heights, or a missing file, give a scalable sans face.
 QFont ClassicFont(int pixelHeight);
+
+// Installs Qt's own translations of its standard texts (the edit fields'
+// context menu, the box's OK button) for the locale's language, when the
+// system has them. Returns the translator installed, or null.
+QTranslator* InstallQtTranslations(const QLocale& locale);
 
 class CalcApplication : public QApplication {
     Q_OBJECT

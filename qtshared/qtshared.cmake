@@ -10,6 +10,7 @@ add_library(qtshared STATIC
   pixel_decimation.h pixel_decimation.cpp
   store_chart.h store_chart.cpp
   axis_fit.h axis_fit.cpp
+  zoom_chart_view.h zoom_chart_view.cpp
   memo_lines.h memo_lines.cpp
   memo_box.h memo_box.cpp
   number_string.h number_string.cpp

@@ -15,7 +15,7 @@ build=${BUILD_DIR:-$root/build}
 packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-wine
   xvfb xauth xdotool imagemagick python3
   librsvg2-bin help2man file dpkg-dev lintian desktop-file-utils appstream man-db

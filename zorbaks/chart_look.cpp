@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include "store_chart.h"
+#include "zoom_chart_view.h"
 
 namespace {
 
@@ -96,6 +97,6 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qt
     view->setChart(chart);
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::NoFrame);
-    view->setRubberBand(look.mouseZoom ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
+    if (auto* zoomView = qobject_cast<qtshared::ZoomChartView*>(view)) zoomView->setZoomEnabled(look.mouseZoom);
     return points;
 }

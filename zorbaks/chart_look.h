@@ -14,7 +14,7 @@ class StoreChart;
 struct ChartLook {
     QString title;       // drawn right-aligned above the plot
     QColor titleColour;
-    bool mouseZoom;      // rubber-band zoom with the left button, right click zooms out
+    bool mouseZoom;      // drag a rectangle to zoom, drag toward the upper left to see all points
     bool blueBevel;      // a raised blue 6-pixel bevel around the panel
 };
 

@@ -4,6 +4,10 @@
 
 int main(int argc, char** argv) {
     qtshared::CalcApplication app(argc, argv);
-    const ZorbaksWindows windows = OpenZorbaksWindows();
+    // Never deleted: closing the main window ends the program, which saves
+    // nothing, and the end of the process frees the memory at once, where
+    // deleting a million memo lines and chart points one by one takes over a
+    // second.
+    new ZorbaksWindows(OpenZorbaksWindows());
     return app.exec();
 }

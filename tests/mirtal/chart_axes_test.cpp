@@ -1,0 +1,193 @@
+// The two charts of the window as the user sees them: axis labels that name
+// the values drawn after any earlier run, nothing stale after a failed run,
+// the memos' decimal separator, and zoom with the mouse.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <functional>
+
+#include "axis_fit.h"
+#include "calc_application.h"
+#include "chart_probe.h"
+#include "form1.h"
+#include "separator_guard.h"
+#include "zoom_chart_view.h"
+
+namespace {
+
+struct Fields {
+    const char* length;
+    const char* radius;
+    const char* lambdaMax;
+    const char* lambdaMin;
+};
+
+const Fields kWorkedExample{"10", "17", "0.046875", "0.03125"};
+const Fields kOnePoint{"10", "17", "0.03125", "0.046875"};  // the band upside down
+const Fields kNegativeRadius{"10", "-17", "0.046875", "0.03125"};
+// Twenty steps over about 2e-4 Hz: frequencies and both figures nearly constant.
+const Fields kNarrowBand{"10", "17", "0.04", "0.039999999999999"};
+
+class ChartAxesTest : public ::testing::Test {
+protected:
+    ChartAxesTest() {
+        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { errors.append(text); });
+        form.show();
+        child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
+    }
+    ~ChartAxesTest() override { qtshared::SetErrorPresenter({}); }
+
+    template <class T>
+    T* child(const char* name) {
+        T* found = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void run(const Fields& fields) {
+        child<QLineEdit>("Edit1")->setText(fields.length);
+        child<QLineEdit>("Edit5")->setText("30");
+        child<QLineEdit>("Edit2")->setText(fields.radius);
+        child<QComboBox>("ComboBox1")->setCurrentIndex(0);
+        child<QLineEdit>("Edit3")->setText(fields.lambdaMax);
+        child<QLineEdit>("Edit4")->setText(fields.lambdaMin);
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    }
+
+    // The chart, on its tab brought to the front.
+    qtshared::ZoomChartView* chart(const char* name) {
+        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
+        child<QTabWidget>("PageControl2")->setCurrentWidget(child<QWidget>(amplitude ? "TabSheet3" : "TabSheet4"));
+        auto* view = child<qtshared::ZoomChartView>(name);
+        SettleChart(view);
+        return view;
+    }
+    static QList<QPointF> Points(QChartView* view) {
+        return qobject_cast<QLineSeries*>(view->chart()->series().value(0))->points();
+    }
+    static QValueAxis* Axis(QChartView* view, Qt::Orientation orientation) {
+        return qobject_cast<QValueAxis*>(view->chart()->axes(orientation).value(0));
+    }
+
+    // The tick labels of both axes name values of the axis's range, on the
+    // points' side of zero, and bracket the points of a span too narrow to
+    // label as it is.
+    void expectLabelsNameThePoints(const char* name, const char* after) {
+        QChartView* view = chart(name);
+        const QList<QPointF> points = Points(view);
+        ASSERT_FALSE(points.isEmpty()) << name;
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            QList<double> values;
+            for (const QPointF& p : points) values.append(orientation == Qt::Horizontal ? p.x() : p.y());
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            const QList<double> labels = AxisLabelValues(view, orientation);
+            const std::string what =
+                std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
+            ASSERT_GE(labels.size(), 2) << what;
+            EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
+            EXPECT_GE(labels.first(), Axis(view, orientation)->min()) << what;
+            EXPECT_LE(labels.last(), Axis(view, orientation)->max()) << what;
+            if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
+                EXPECT_LE(labels.first(), *low) << what;
+                EXPECT_GE(labels.last(), *high) << what;
+            }
+            for (double label : labels) EXPECT_GE(label, 0) << what;
+            EXPECT_LE(Axis(view, orientation)->min(), *low) << what;
+            EXPECT_GE(Axis(view, orientation)->max(), *high) << what;
+        }
+    }
+
+    Form1 form;
+    QStringList errors;
+};
+
+TEST_F(ChartAxesTest, ANarrowBandIsLabelledFromItsOwnPointsAfterAnyRun) {
+    const struct {
+        const char* name;
+        const Fields* first;
+    } before[] = {{"a one-point run", &kOnePoint}, {"a negative-radius run", &kNegativeRadius},
+                  {"the worked example", &kWorkedExample}};
+    for (const auto& previous : before) {
+        run(*previous.first);
+        chart("Chart1");
+        chart("Chart2");  // both charts have shown the earlier run
+        run(kNarrowBand);
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+        expectLabelsNameThePoints("Chart1", previous.name);
+        expectLabelsNameThePoints("Chart2", previous.name);
+    }
+}
+
+TEST_F(ChartAxesTest, AFailedRunLeavesNoLabelsOrGrid) {
+    for (const Fields* first : {&kOnePoint, &kNegativeRadius}) {
+        run(*first);
+        run(kNarrowBand);
+        ASSERT_GT(GridLinesInPlot(chart("Chart1")), 0);
+        run({"10", "17", "", "0.039999999999999"});
+        ASSERT_EQ(errors.size(), 1);
+        errors.clear();
+        for (const char* name : {"Chart1", "Chart2"}) {
+            QChartView* view = chart(name);
+            EXPECT_EQ(AxisLabels(view, Qt::Horizontal), QStringList()) << name;
+            EXPECT_EQ(AxisLabels(view, Qt::Vertical), QStringList()) << name;
+            EXPECT_EQ(GridLinesInPlot(view), 0) << name;
+        }
+    }
+}
+
+TEST_F(ChartAxesTest, LabelsUseTheMemosDecimalSeparator) {
+    // The fields are read with the same separator.
+    SeparatorGuard comma(',');
+    run({"10", "17", "0,046875", "0,03125"});
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    const QStringList labels = AxisLabels(chart("Chart1"), Qt::Vertical);
+    ASSERT_GE(labels.size(), 2);
+    for (const QString& label : labels) {
+        EXPECT_TRUE(label.contains(QLatin1Char(','))) << label.toStdString();
+        EXPECT_FALSE(label.contains(QLatin1Char('.'))) << label.toStdString();
+    }
+}
+
+TEST_F(ChartAxesTest, BothChartsZoomAndComeBackToAllPoints) {
+    run(kWorkedExample);
+    for (const char* name : {"Chart1", "Chart2"}) {
+        qtshared::ZoomChartView* view = chart(name);
+        const QRectF plot = view->chart()->plotArea();
+        const auto at = [&](double across, double down) {
+            return view->mapFromScene(
+                view->chart()->mapToScene(plot.left() + across * plot.width(), plot.top() + down * plot.height()));
+        };
+        const auto drag = [&](QPoint from, QPoint to) {
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(view->viewport(), to);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+        };
+        QValueAxis* x = Axis(view, Qt::Horizontal);
+        QValueAxis* y = Axis(view, Qt::Vertical);
+        const QList<QPointF> points = Points(view);
+        const auto [yLow, yHigh] = std::minmax_element(points.begin(), points.end(),
+                                                       [](QPointF a, QPointF b) { return a.y() < b.y(); });
+
+        drag(at(0.25, 0.25), at(0.75, 0.75));
+        EXPECT_GT(x->min(), 6.4e9 + 0.2 * 3.2e9) << name;
+        EXPECT_LT(x->max(), 9.6e9 - 0.2 * 3.2e9) << name;
+        EXPECT_GT(y->max() - y->min(), 0) << name;
+        EXPECT_LT(y->max() - y->min(), 0.6 * (yHigh->y() - yLow->y())) << name;
+
+        drag(at(0.75, 0.75), at(0.25, 0.25));
+        EXPECT_EQ(x->min(), 6.4e9) << name;
+        EXPECT_EQ(x->max(), 9.6e9) << name;
+        EXPECT_EQ(y->min(), yLow->y()) << name;
+        EXPECT_EQ(y->max(), yHigh->y()) << name;
+    }
+}
+
+}  // namespace

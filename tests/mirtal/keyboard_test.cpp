@@ -1,0 +1,88 @@
+// The keyboard as the users of the window expect it: Enter presses the
+// focused button as Space does, and Tab never stops on a chart.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "calc_application.h"
+#include "form1.h"
+#include "memo_box.h"
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    KeyboardTest() {
+        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { errors.append(text); });
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    ~KeyboardTest() override { qtshared::SetErrorPresenter({}); }
+
+    template <class T>
+    T* child(const char* name) {
+        T* found = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void enterWorkedExample() {
+        child<QLineEdit>("Edit1")->setText("10");
+        child<QLineEdit>("Edit5")->setText("30");
+        child<QLineEdit>("Edit2")->setText("17");
+        child<QComboBox>("ComboBox1")->setCurrentIndex(0);
+        child<QLineEdit>("Edit3")->setText("0.046875");
+        child<QLineEdit>("Edit4")->setText("0.03125");
+    }
+    void press(const char* button, Qt::Key key) {
+        auto* target = child<QPushButton>(button);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, key);
+    }
+
+    Form1 form;
+    QStringList errors;
+};
+
+TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        enterWorkedExample();
+        child<qtshared::MemoBox>("Memo2")->setLines({"Memo2"});
+        press("Button1", key);
+        EXPECT_EQ(child<qtshared::MemoBox>("Memo2")->lines().value(0), "0.00591785839701665") << key;
+
+        press("Button2", key);
+        EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "") << key;
+    }
+    // Errors take the application's route as with the mouse.
+    press("Button1", Qt::Key_Return);
+    EXPECT_EQ(errors, QStringList{"'' is not a valid floating point value."});
+    EXPECT_TRUE(form.isVisible());
+    press("BitBtn1", Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(KeyboardTest, TabNeverStopsOnAChart) {
+    child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
+    for (const char* sheet : {"TabSheet3", "TabSheet4"}) {
+        child<QTabWidget>("PageControl2")->setCurrentWidget(child<QWidget>(sheet));
+        child<QTabWidget>("PageControl1")->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int k = 0; k < 12; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            visited.append(focus->objectName());
+            EXPECT_EQ(qobject_cast<QChartView*>(focus), nullptr)
+                << sheet << ": Tab reached " << visited.join(", ").toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "chart_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
+
+#include <algorithm>
+
+#include "decimal_separator.h"
+
+namespace {
+
+struct Placed {
+    double position;
+    QString text;
+};
+
+QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view->chart()->plotArea()); }
+
+}  // namespace
+
+void SettleChart(QChartView* view) {
+    QCoreApplication::processEvents();
+    if (view->chart()->layout()) view->chart()->layout()->activate();
+    QCoreApplication::processEvents();
+}
+
+QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
+    SettleChart(view);
+    const QRectF plot = PlotInScene(view);
+    QList<Placed> found;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (orientation == Qt::Horizontal && box.top() >= plot.bottom() - 1)
+            found.append({box.center().x(), text->toPlainText()});
+        else if (orientation == Qt::Vertical && box.right() <= plot.left() + 1)
+            found.append({-box.center().y(), text->toPlainText()});
+    }
+    std::sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) { return a.position < b.position; });
+    QStringList texts;
+    for (const Placed& label : found) texts.append(label.text);
+    return texts;
+}
+
+QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation) {
+    QList<double> values;
+    for (QString text : AxisLabels(view, orientation)) {
+        text.replace(QLatin1Char(num::DecimalSeparator()), QLatin1Char('.'));
+        bool ok = false;
+        values.append(text.toDouble(&ok));
+        EXPECT_TRUE(ok) << "label '" << text.toStdString() << "' is not a number";
+    }
+    return values;
+}
+
+int GridLinesInPlot(QChartView* view) {
+    SettleChart(view);
+    const QRectF inside = PlotInScene(view).adjusted(1, 1, -1, -1);
+    int count = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* line = dynamic_cast<QGraphicsLineItem*>(item);
+        if (!line || !line->isVisible()) continue;
+        // A grid line crosses the plot; the axis line and tick marks lie on
+        // or outside its edges.
+        if (inside.contains(line->mapToScene(line->line().center()))) ++count;
+    }
+    return count;
+}
+
+int VisibleLines(QChartView* view) {
+    SettleChart(view);
+    int count = 0;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item); line && line->isVisible()) ++count;
+    return count;
+}

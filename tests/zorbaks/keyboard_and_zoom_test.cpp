@@ -1,0 +1,91 @@
+// Enter presses the focused button as Space does, Tab never stops on a
+// chart, and the charts of Form3 to Form5 zoom while Form2's does not.
+#include <QApplication>
+#include <QChart>
+#include <QPushButton>
+#include <QTest>
+#include <QValueAxis>
+
+#include "chart_probe.h"
+#include "memo_box.h"
+#include "zoom_chart_view.h"
+#include "zorbaks_window_fixture.h"
+
+namespace {
+
+class KeyboardAndZoomTest : public ZorbaksWindowTest {
+protected:
+    static void Press(const char* button, Qt::Key key) {
+        auto* target = control<QPushButton>("Form1", button);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, key);
+    }
+    static qtshared::ZoomChartView* Chart(const char* windowName) {
+        return control<qtshared::ZoomChartView>(windowName, "Chart1");
+    }
+};
+
+TEST_F(KeyboardAndZoomTest, EnterAndSpacePressTheFocusedButton) {
+    window("Form1")->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window("Form1")));
+    Press("Button1", Qt::Key_Return);
+    EXPECT_EQ(memo("Form1", "Memo1")->lines().size(), 101);  // the empty first line and 100 points
+    Press("Button3", Qt::Key_Enter);
+    const qsizetype oneRun = memo("Form1", "Memo2")->lines().size() - 1;
+    EXPECT_GT(oneRun, 0);
+    Press("Button3", Qt::Key_Space);
+    EXPECT_EQ(memo("Form1", "Memo2")->lines().size(), 1 + 2 * oneRun);
+    Press("Button2", Qt::Key_Return);
+    EXPECT_TRUE(window("Form2")->isVisible());
+    Press("Button6", Qt::Key_Enter);
+    EXPECT_EQ(memo("Form1", "Memo1")->lines(), QStringList());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(KeyboardAndZoomTest, TabNeverStopsOnAChart) {
+    for (const char* name : {"Form2", "Form3", "Form4", "Form5"}) {
+        QWidget* chartWindow = window(name);
+        chartWindow->show();
+        chartWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chartWindow)) << name;
+        memo(name)->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), memo(name)) << name;
+        }
+        chartWindow->hide();
+    }
+}
+
+TEST_F(KeyboardAndZoomTest, ChartsOfForm3ToForm5ZoomAndForm2sDoesNot) {
+    click("Button1");
+    click("Button3");
+    const struct {
+        const char* window;
+        bool zooms;
+    } charts[] = {{"Form2", false}, {"Form3", true}, {"Form4", true}, {"Form5", true}};
+    for (const auto& chart : charts) {
+        window(chart.window)->show();
+        qtshared::ZoomChartView* view = Chart(chart.window);
+        ASSERT_NE(view, nullptr) << chart.window;
+        SettleChart(view);
+        auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        const QPair<double, double> fitted{x->min(), x->max()};
+        const QRectF plot = view->chart()->plotArea();
+        const QPoint from = view->mapFromScene(view->chart()->mapToScene(plot.center() - QPointF(100, 100)));
+        const QPoint to = view->mapFromScene(view->chart()->mapToScene(plot.center() + QPointF(100, 100)));
+
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(view->viewport(), to);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+        EXPECT_EQ(QPair(x->min(), x->max()) != fitted, chart.zooms) << chart.window;
+
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, to);
+        QTest::mouseMove(view->viewport(), from);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from);
+        EXPECT_EQ(QPair(x->min(), x->max()), fitted) << chart.window;
+        window(chart.window)->hide();
+    }
+}
+
+}  // namespace
