@@ -9,6 +9,7 @@
 #include "chart_setup.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
+#include "handler_connection.h"
 #include "store_chart.h"
 #include "store_receiver.h"
 #include "ui_form1.h"
@@ -78,11 +79,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     PopupMenu1->addAction(ui->N4);
     PopupMenu1->addAction(ui->N5);
 
-    connect(ui->Button1, &QPushButton::clicked, this, &Form1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &Form1::Button2Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &Form1::BitBtn1Click);
-    connect(ui->N2, &QAction::triggered, this, &Form1::N2Click);
-    connect(ui->N3, &QAction::triggered, this, &Form1::N3Click);
+    qtshared::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &Form1::Button1Click);
+    qtshared::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &Form1::Button2Click);
+    qtshared::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &Form1::BitBtn1Click);
+    qtshared::ConnectHandler(ui->N2, &QAction::triggered, this, &Form1::N2Click);
+    qtshared::ConnectHandler(ui->N3, &QAction::triggered, this, &Form1::N3Click);
 
     // A field whose text would stop the calculation says so before "Расчет".
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})

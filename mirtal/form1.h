@@ -27,7 +27,7 @@ public slots:
     // Empties both series and the three memo boxes, and gives their memory back.
     void refreshwin();
     // Clears the outputs and runs the sweep on the fields; a calculation error
-    // leaves this slot and is shown by the application.
+    // ends it and, through qtshared::ConnectHandler, is shown in the error box.
     void Button1Click();
     // Empties the five edit fields and both charts; the memos stay.
     void Button2Click();

@@ -45,7 +45,8 @@ public:
     CalcApplication(int& argc, char** argv);
 
     // Delivers one event; an error thrown while handling it ends that handling
-    // only, is shown by ShowError, and the program goes on.
+    // only, is shown by ShowError, and the program goes on. Handlers catch
+    // their own errors (ConnectHandler): this is the last backstop.
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -4,6 +4,7 @@
 # how a field's text will be read, and saving results to files.
 add_library(qtshared STATIC
   calc_application.h calc_application.cpp
+  handler_connection.h handler_connection.cpp
   large_pages.h large_pages.cpp
   point_store.h point_store.cpp
   store_receiver.h store_receiver.cpp

@@ -4,6 +4,7 @@
 #include "chart_windows.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
+#include "handler_connection.h"
 #include "label_caption.h"
 #include "memo_box.h"
 #include "store_receiver.h"
@@ -28,13 +29,13 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     ui->Memo2->followColumn(&rectangularPoints_, qtshared::PointColumn::Frequency);
     move(192, 31);
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    qtshared::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    qtshared::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    qtshared::ConnectHandler(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    qtshared::ConnectHandler(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    qtshared::ConnectHandler(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    qtshared::ConnectHandler(ui->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    qtshared::ConnectHandler(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     // A field whose text the calculation will not take as typed says what it will take.
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,

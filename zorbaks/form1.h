@@ -30,8 +30,8 @@ public:
     void attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* form5);
 
 public slots:
-    // Calculation errors leave these handlers uncaught, for the application
-    // object to show.
+    // Connected through qtshared::ConnectHandler: a calculation error ends the
+    // handler and is shown in the error box.
     void Button1Click();  // coaxial calculation
     void Button2Click();  // shows the coaxial amplitude chart
     void Button5Click();  // shows the coaxial phase chart

@@ -14,6 +14,7 @@
 #include "calc_application.h"
 #include "decimal_separator.h"
 #include "errors.h"
+#include "handler_connection.h"
 
 namespace {
 
@@ -54,6 +55,27 @@ TEST_F(ErrorRouteTest, ErrorFromAClickedSlotReachesTheBoxAndTheProgramGoesOn) {
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(shown.size(), 1);
+}
+
+// A handler connected through the boundary never lets its error into Qt's
+// signal dispatch: a programmatic click, which no event delivery surrounds,
+// returns normally and the box shows the error.
+TEST_F(ErrorRouteTest, AHandlerConnectionCatchesItsErrorWhereTheHandlerRuns) {
+    struct Window : QWidget {
+        int runs = 0;
+        void Button1Click() {
+            if (++runs == 1) throw num::EZeroDivide();
+        }
+    } window;
+    auto* button = new QPushButton("Расчет", &window);
+    qtshared::ConnectHandler(button, &QPushButton::clicked, &window, &Window::Button1Click);
+
+    EXPECT_NO_THROW(button->click());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "Floating point division by zero.");
+    EXPECT_NO_THROW(button->click());
+    EXPECT_EQ(window.runs, 2);
     EXPECT_EQ(shown.size(), 1);
 }
 

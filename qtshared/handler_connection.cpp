@@ -1,0 +1,19 @@
+#include "handler_connection.h"
+
+#include <exception>
+
+#include "calc_application.h"
+
+namespace qtshared {
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        // The calculation errors derive from std::exception; anything else
+        // from the standard library is shown the same way.
+        ShowError(error);
+    }
+}
+
+}  // namespace qtshared
