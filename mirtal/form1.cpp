@@ -9,6 +9,7 @@
 #include "chart_setup.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
+#include "field_text.h"
 #include "handler_connection.h"
 #include "store_chart.h"
 #include "store_receiver.h"
@@ -35,8 +36,6 @@ QIcon SvgIcon(const QString& file) {
     for (int side : {16, 32}) icon.addPixmap(SvgPixmap(file, QSize(side, side), Qt::transparent));
     return icon;
 }
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -104,12 +103,12 @@ void Form1::refreshwin() {
 
 void Form1::Button1Click() {
     refreshwin();
-    const mirtal::CircularFields fields{.length = Utf8(ui->Edit1->text()),
-                                        .amplitude = Utf8(ui->Edit5->text()),
-                                        .radius = Utf8(ui->Edit2->text()),
+    const mirtal::CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
+                                        .amplitude = qtshared::FieldText(ui->Edit5),
+                                        .radius = qtshared::FieldText(ui->Edit2),
                                         .metalIndex = wallMetalIndex(),
-                                        .lambdaMin = Utf8(ui->Edit4->text()),
-                                        .lambdaMax = Utf8(ui->Edit3->text())};
+                                        .lambdaMin = qtshared::FieldText(ui->Edit4),
+                                        .lambdaMax = qtshared::FieldText(ui->Edit3)};
     qtshared::StoreReceiver outputs(points_);
     outputs.run([&] { mirtal::RunCircular(fields, circular_, outputs); });
 }

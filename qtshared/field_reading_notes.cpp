@@ -9,14 +9,12 @@
 #include "error_text.h"
 #include "errors.h"
 #include "extended.h"
+#include "field_text.h"
 #include "number_string.h"
 #include "number_text.h"
 
 namespace qtshared {
 namespace {
-
-// The windows hand their fields to the calculations as UTF-8; so do the notes.
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 QString BoxText(const std::exception& error) { return QString::fromStdString(num::ErrorBoxText(error.what())); }
 

@@ -15,6 +15,7 @@ add_library(qtshared STATIC
   memo_lines.h memo_lines.cpp
   memo_box.h memo_box.cpp
   number_string.h number_string.cpp
+  field_text.h
   field_reading_notes.h field_reading_notes.cpp
   field_reading_hint.h field_reading_hint.cpp
   result_saving.h result_saving.cpp

@@ -4,17 +4,14 @@
 #include "chart_windows.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
+#include "field_text.h"
 #include "handler_connection.h"
 #include "label_caption.h"
 #include "memo_box.h"
 #include "store_receiver.h"
 #include "ui_form1.h"
 
-namespace {
-
-std::string FieldText(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-}  // namespace
+using qtshared::FieldText;
 
 TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
