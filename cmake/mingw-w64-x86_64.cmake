@@ -23,6 +23,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # alone, without MinGW's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# GCC 12's -Wrestrict misfires inside libstdc++'s string code at -O2 (GCC bug
+# 105329), once per std::string concatenation.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+
 # Test discovery and ctest run the programs under wine64 when it is installed
 # (Debian puts it outside PATH).
 find_program(TRANSLINE_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

@@ -217,6 +217,11 @@ def main():
         for calculation in ("circular", "coaxial", "rectangular"):
             batches[1] += [(random_case(rng, calculation, ","), comma_env) for _ in range(options.random // 4)]
 
+    # The first wine program of a fresh server starts wine's background
+    # services, which would keep that run's output pipes open for good.
+    subprocess.run(windows + ["--version"], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
     differences = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         for batch in batches:
