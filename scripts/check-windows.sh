@@ -42,6 +42,7 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DTRANSLINE_GUI=OFF -DTRANSLINE_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
+echo "Cross build done at $((SECONDS - start)) s."
 
 # Wine with a prefix of its own in the build folder, without a display or
 # debug output, and one server kept running for all the runs (each run would
@@ -56,6 +57,7 @@ trap '"$wineserver" -k || true' EXIT
 "$wine" wineboot --init
 
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+echo "Test suites under wine done at $((SECONDS - start)) s."
 
 # A Russian locale compiled into the build folder (LOCPATH), so that the
 # system's own locale set-up stays as it is. localedef exits non-zero on
