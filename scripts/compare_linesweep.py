@@ -77,6 +77,7 @@ FIXED_CASES = [
     ["--version"],
 ]
 
+# Magnitudes around which the random numbers of each field are drawn.
 LINE_DEFAULTS = {"points": "100", "amplitude": "20", "length": "3.5", "a": "5e-3", "b": "2e-3",
                  "lambda-min": "0.03", "lambda-max": "30", "conductivity": "5.8e7", "pulse": "1e-9"}
 CIRCULAR_DEFAULTS = {"length": "10", "amplitude": "30", "radius": "17",
@@ -118,6 +119,9 @@ def mutate(rng, text):
 
 
 def field_text(rng, default, separator):
+    """A field text: a number within about 30 times `default` either way (so a
+    point count asks for a few thousand points at most), a number with one to
+    three characters changed, an edge case, or junk."""
     near = float(default)
     kind = rng.random()
     if kind < 0.45:
@@ -144,8 +148,6 @@ def random_case(rng, calculation, separator):
         fields = {}
     defaults = CIRCULAR_DEFAULTS if calculation == "circular" else LINE_DEFAULTS
     for name in rng.sample(sorted(defaults), rng.randint(1, 3)):
-        # A point count stays near its default, so that a case writes at
-        # most a few thousand lines (unless the text itself asks for more).
         fields[name] = field_text(rng, defaults[name], separator)
     for name, text in fields.items():
         args += option(rng, name, text)
