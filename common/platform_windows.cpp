@@ -56,9 +56,10 @@ std::vector<std::string> ProgramArguments(int, char**) {
 
 void SetUpConsole() {
     SetConsoleOutputCP(CP_UTF8);
-    // Text mode would turn every "\n" into "\r\n", and the CSV's "\r\n" into "\r\r\n".
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
+    // Text mode would turn every "\n" into "\r\n", and the CSV's "\r\n" into
+    // "\r\r\n". A stream without a descriptor (started without any) is left alone.
+    for (std::FILE* stream : {stdout, stderr})
+        if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
 }
 
 }  // namespace platform
