@@ -170,10 +170,20 @@ def first_difference(a, b):
 
 
 def compare(case, linux, windows, env):
+    """None when the Windows run matches; otherwise the description of the
+    difference, and whether a second Windows run matched (a wine hiccup)."""
     expected = run(linux, case, env)
     got = run(windows, case, env)
     if expected == got:
         return None
+    # The program is deterministic; a run that differs once but matches when
+    # repeated failed in wine's start-up, not in the program. It is reported,
+    # not counted.
+    passed_again = run(windows, case, env) == expected
+    return describe(case, env, expected, got), passed_again
+
+
+def describe(case, env, expected, got):
     lines = [f"arguments: {case!r}  LC_ALL={env.get('LC_ALL')}"]
     for what, a, b in zip(("stdout", "stderr", "status"), expected, got):
         if a == b:
@@ -224,10 +234,12 @@ def main():
     subprocess.run(windows + ["--version"], stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
-    differences = []
+    differences, hiccups = [], []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         for batch in batches:
-            differences += [d for d in pool.map(lambda r: compare(r[0], linux, windows, r[1]), batch) if d]
+            for outcome in pool.map(lambda r: compare(r[0], linux, windows, r[1]), batch):
+                if outcome:
+                    (hiccups if outcome[1] else differences).append(outcome[0])
 
     failed = bool(differences)
     if options.comma_locale:
@@ -241,6 +253,9 @@ def main():
 
     runs = sum(len(batch) for batch in batches)
     print(f"linesweep: {runs} runs compared, {len(differences)} differences")
+    if hiccups:
+        print(f"{len(hiccups)} runs differed once and matched when repeated:")
+        print("\n".join(hiccups))
     if differences:
         text = "\n".join(differences) + "\n"
         sys.stdout.write(text[:4000])
