@@ -1,9 +1,6 @@
 #include "decimal_separator.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <cstring>
+#include "platform.h"
 
 namespace num {
 namespace {
@@ -14,14 +11,6 @@ char DecimalSeparator() { return g_separator; }
 
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
-void LoadDecimalSeparatorFromLocale() {
-    char separator = '.';
-    if (locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
-        const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-        if (radix != nullptr && std::strlen(radix) == 1) separator = radix[0];
-        freelocale(locale);
-    }
-    g_separator = separator;
-}
+void LoadDecimalSeparatorFromLocale() { g_separator = platform::UserDecimalSeparator(); }
 
 }  // namespace num

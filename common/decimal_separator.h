@@ -7,8 +7,9 @@ namespace num {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-// Takes the separator from the user's locale (LC_ALL / LC_NUMERIC / LANG):
-// its one character, or "." when the setting is not a single character or
+// Takes the separator from the user's regional setting (on Linux the locale
+// of LC_ALL / LC_NUMERIC / LANG, on Windows the user-default locale): its one
+// character, or "." when the setting is not a single character or
 // cannot be had. Leaves the C library's own locale untouched.
 void LoadDecimalSeparatorFromLocale();
 

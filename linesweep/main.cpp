@@ -2,17 +2,21 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line.h"
 #include "decimal_separator.h"
+#include "platform.h"
 #include "run_request.h"
 
 int main(int argc, char** argv) {
+    platform::SetUpConsole();
     num::LoadDecimalSeparatorFromLocale();
 
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     linesweep::Request request;
     try {
         request = linesweep::ParseCommandLine(args);

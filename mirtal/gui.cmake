@@ -9,3 +9,5 @@ target_link_libraries(mirtal_window PUBLIC mirtal_core qtshared Qt6::Svg)
 
 add_executable(mirtal main.cpp)
 target_link_libraries(mirtal PRIVATE mirtal_window)
+# On Windows a window program, started without a console window.
+set_target_properties(mirtal PROPERTIES WIN32_EXECUTABLE ON)

@@ -10,6 +10,7 @@
 
 #include "decimal_separator.h"
 #include "error_text.h"
+#include "platform.h"
 
 namespace qtshared {
 namespace {
@@ -62,7 +63,7 @@ void ShowError(const std::exception& error) {
 }
 
 QString ApplicationTitle() {
-    return QString::fromStdString(num::ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    return QString::fromStdString(num::ApplicationTitle(platform::ProgramFilePath()));
 }
 
 QFont ClassicFont(int pixelHeight) {

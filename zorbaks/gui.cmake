@@ -15,3 +15,5 @@ target_sources(zorbaks_window PRIVATE zorbaks.qrc)
 # The program file's name gives the title of the error box: "Zorbaks".
 add_executable(zorbaks main.cpp)
 target_link_libraries(zorbaks PRIVATE zorbaks_window)
+# On Windows a window program, started without a console window.
+set_target_properties(zorbaks PROPERTIES WIN32_EXECUTABLE ON)

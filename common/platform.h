@@ -1,0 +1,28 @@
+#pragma once
+// What the operating system decides for the core: the user's decimal
+// separator, the running program's file, the program's arguments and how the
+// standard streams carry text. Each system has its own source file
+// (platform_linux.cpp, platform_windows.cpp); the build picks one, and nothing
+// else in the core knows which system it runs on.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The decimal separator of the user's regional setting: its one character,
+// or "." when the setting is longer, not ASCII, or cannot be had.
+char UserDecimalSeparator();
+
+// The full path of the running program file in UTF-8, "" when it cannot be had.
+std::string ProgramFilePath();
+
+// The program's arguments after its name, in UTF-8 whatever the system's own
+// code page for them.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Lets a command-line program write the same bytes on every system: the
+// standard output and error pass bytes unchanged (no line-end translation),
+// and a console shows them as UTF-8.
+void SetUpConsole();
+
+}  // namespace platform
