@@ -8,9 +8,7 @@
 #include "circular_sweep.h"
 #include "line_sweeps.h"
 #include "number_text.h"
-#ifdef WITH_LINESWEEP_WRITER
 #include "sweep_output.h"
-#endif
 
 namespace {
 
@@ -30,7 +28,6 @@ struct FormattingReceiver : num::LineReceiver {
     }
 };
 
-#ifdef WITH_LINESWEEP_WRITER
 // The whole text line of linesweep, tabs and line end included, into a
 // buffer emptied every 64 KiB as the program's output would be.
 struct LineWritingReceiver : FormattingReceiver {
@@ -44,7 +41,6 @@ struct LineWritingReceiver : FormattingReceiver {
         }
     }
 };
-#endif
 
 // Runs `sweep` into a fresh receiver three times and reports the best run.
 template <class Receiver>
@@ -107,8 +103,6 @@ void MeasureRefusal() {
 
 int main() {
     MeasureAll<FormattingReceiver>("");
-#ifdef WITH_LINESWEEP_WRITER
     MeasureAll<LineWritingReceiver>(", lines");
-#endif
     MeasureRefusal();
 }
