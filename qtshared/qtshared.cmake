@@ -11,12 +11,14 @@ add_library(qtshared STATIC
   store_chart.h store_chart.cpp
   axis_fit.h axis_fit.cpp
   memo_lines.h memo_lines.cpp
-  memo_box.h memo_box.cpp
+  memo_box.h memo_box.cpp memo_box_editing.cpp
+  memo_menu.h memo_menu.cpp
   number_string.h number_string.cpp
   field_reading_notes.h field_reading_notes.cpp
   field_reading_hint.h field_reading_hint.cpp
   result_saving.h result_saving.cpp
   save_path_dialog.h save_path_dialog.cpp
-  save_actions.h save_actions.cpp)
+  save_actions.h save_actions.cpp
+  store_point_source.h store_point_source.cpp)
 target_include_directories(qtshared PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(qtshared PUBLIC Qt6::Widgets Qt6::Charts Qt6::Svg numcore)
