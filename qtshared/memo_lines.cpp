@@ -119,12 +119,12 @@ void MemoLines::insertLines(qsizetype row, const QStringList& lines) {
     const Place place = row < lineCount() ? locate(row) : Place{segments_.size(), 0};
     const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(place.segment);
     MemoSegment* before = place.offset == 0 && place.segment > 0 ? &segments_[place.segment - 1] : nullptr;
-    if (place.offset == 0 && before && !before->store) {
+    if (at != segments_.end() && !at->store) {
+        at->lines = at->lines.first(place.offset) + lines + at->lines.sliced(place.offset);
+    } else if (place.offset == 0 && before && !before->store) {
         before->lines += lines;  // at the end of the literal lines in front
     } else if (place.offset == 0) {
         segments_.insert(at, MemoSegment{.lines = lines});
-    } else if (!at->store) {
-        at->lines = at->lines.first(place.offset) + lines + at->lines.sliced(place.offset);
     } else {
         // Split the range around the place: [before] [the lines] [after].
         MemoSegment after = *at;
