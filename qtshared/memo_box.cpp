@@ -19,8 +19,6 @@
 namespace qtshared {
 namespace {
 
-constexpr int kTextMargin = 3;  // where a list view starts its text
-
 int Row(qsizetype row) { return static_cast<int>(row); }
 
 }  // namespace

@@ -9,11 +9,12 @@
 // double-click or F2 opens the line in a line editor with a caret, so that
 // part of a number can be selected and copied. Unless the box is read-only:
 // typing over a selected line replaces it, typing on the current line when it
-// is not selected adds to its end; Enter starts a new line after the current
-// one (in the line editor it splits the line at the caret); Esc drops what
-// the line editor changed; Ctrl+X / Delete take out the selected lines and
-// Ctrl+V inserts the clipboard's lines after the current one. The right
-// mouse button opens the same commands in a menu.
+// is not selected adds to its end, typing into an empty memo starts its first
+// line; Enter starts a new line after the current one (in the line editor it
+// splits the line at the caret); Esc drops what the line editor changed;
+// Ctrl+X / Delete take out the selected lines and Ctrl+V inserts the
+// clipboard's lines after the current one. The right mouse button opens the
+// same commands in a menu.
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -108,6 +109,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kTextMargin = 3;  // where a list view starts its text
+
     void updateScrollRange();
     void setCurrent(qsizetype row, bool extend, bool toggle = false);
     void ensureVisible(qsizetype row);

@@ -121,14 +121,19 @@ void MemoBox::editLine(qsizetype row) {
 
 // Typing on the current line opens it in the editor, which takes the key: a
 // selected line is replaced by what is typed, as selected text in a text box
-// is; an unselected one gets the typing at its end.
+// is; an unselected one gets the typing at its end. With no current line (an
+// empty memo, or the lines before it removed) the typing starts a new first line.
 bool MemoBox::typeOnCurrentLine(QKeyEvent* event) {
     const QString text = event->text();
-    if (readOnly_ || current_ < 0 || current_ >= lineCount() || text.isEmpty() || !text.at(0).isPrint() ||
+    if (readOnly_ || text.isEmpty() || !text.at(0).isPrint() ||
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    const bool selected = selection_->isRowSelected(Row(current_), QModelIndex());
-    startEditing(current_, selected ? QString() : model_->line(current_));
+    if (current_ < 0) {
+        startNewLine();
+    } else {
+        const bool selected = selection_->isRowSelected(Row(current_), QModelIndex());
+        startEditing(current_, selected ? QString() : model_->line(current_));
+    }
     QApplication::sendEvent(editor_, event);
     return true;
 }
@@ -142,6 +147,8 @@ void MemoBox::startEditing(qsizetype row, const QString& text) {
     editor_ = new QLineEdit(text, viewport());
     editor_->setObjectName(QStringLiteral("lineEditor"));
     editor_->setFrame(false);
+    // A line edit keeps 2 pixels before its text: the text stays where it was drawn.
+    editor_->setTextMargins(kTextMargin - 2, 0, 0, 0);
     editor_->setReadOnly(readOnly_);
     editor_->setGeometry(0, Row(row - topLine()) * lineHeight(), viewport()->width(), lineHeight());
     editor_->installEventFilter(this);

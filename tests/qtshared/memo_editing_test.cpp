@@ -131,6 +131,20 @@ TEST_F(MemoEditingTest, TypingReplacesASelectedLineAndAddsToAnUnselectedOne) {
     EXPECT_EQ(Kinds(memo), "lslls");
 }
 
+// An empty memo (as after a reset) takes typing as its first line.
+TEST_F(MemoEditingTest, TypingIntoAnEmptyMemoStartsItsFirstLine) {
+    memo.clearLines();
+    QTest::keyClicks(&memo, "7");
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    EXPECT_EQ(memo.lines(), (QStringList{"7", ""}));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(memo.lines(), QStringList{"7"});
+    store.append(2, 3, 0);
+    store.endRun();
+    EXPECT_EQ(memo.lines(), (QStringList{"7", "3"}));
+}
+
 // Ctrl+V puts the clipboard's lines after the current line, stored rows
 // around them untouched; in the line editor it replaces the selected text,
 // the text after it going with the last pasted line.
