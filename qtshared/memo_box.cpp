@@ -1,7 +1,5 @@
 #include "memo_box.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -222,7 +220,7 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Backspace: deleteSelection(); return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!readOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 startNewLine();
                 return;
             }

@@ -120,7 +120,9 @@ void MemoLines::insertLines(qsizetype row, const QStringList& lines) {
     const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(place.segment);
     MemoSegment* before = place.offset == 0 && place.segment > 0 ? &segments_[place.segment - 1] : nullptr;
     if (at != segments_.end() && !at->store) {
-        at->lines = at->lines.first(place.offset) + lines + at->lines.sliced(place.offset);
+        // Room first, then the texts: no copy of the lines already there.
+        at->lines.insert(place.offset, lines.size(), QString());
+        std::copy(lines.begin(), lines.end(), at->lines.begin() + place.offset);
     } else if (place.offset == 0 && before && !before->store) {
         before->lines += lines;  // at the end of the literal lines in front
     } else if (place.offset == 0) {
