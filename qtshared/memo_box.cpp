@@ -1,7 +1,5 @@
 #include "memo_box.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "memo_menu.h"
+
 namespace qtshared {
 namespace {
-
-constexpr int kTextMargin = 3;  // where a list view starts its text
 
 int Row(qsizetype row) { return static_cast<int>(row); }
 
@@ -35,14 +33,46 @@ MemoBox::MemoBox(QWidget* parent)
         viewport()->update();
     };
     connect(model_, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(model_, &QAbstractItemModel::dataChanged, this, changed);
-    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { finishEditing(false); });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, &MemoBox::closeEditor);
     connect(model_, &QAbstractItemModel::modelReset, this, [this, changed] {
         current_ = anchor_ = -1;
         changed();
     });
+    followRowChanges();
     connect(selection_, &QItemSelectionModel::selectionChanged, viewport(), qOverload<>(&QWidget::update));
     updateScrollRange();
+}
+
+// The current line, the anchor and the edited line move with the lines
+// inserted or removed before them.
+void MemoBox::followRowChanges() {
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (qsizetype* row : {&current_, &anchor_, &editedRow_})
+            if (*row >= first) *row += last - first + 1;
+    });
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (editor_ && editedRow_ >= first && editedRow_ <= last) closeEditor();
+    });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        for (qsizetype* row : {&current_, &anchor_, &editedRow_}) {
+            if (*row > last)
+                *row -= last - first + 1;
+            else if (*row >= first)
+                *row = first - 1;  // the line before the gap
+        }
+    });
+}
+
+void MemoBox::followColumn(const PointStore* store, PointColumn column) {
+    model_->follow(store, column);
+    followedStore_ = store;
+}
+
+void MemoBox::setReadOnly(bool readOnly) {
+    finishEditing(true);
+    readOnly_ = readOnly;
 }
 
 QAbstractItemView::EditTriggers MemoBox::editTriggers() const {
@@ -101,6 +131,7 @@ void MemoBox::paintEvent(QPaintEvent*) {
 }
 
 void MemoBox::selectAll() {
+    if (editor_) return editor_->selectAll();
     if (lineCount() == 0) return;
     selection_->select(QItemSelection(model_->index(0), model_->index(Row(lineCount() - 1))),
                        QItemSelectionModel::ClearAndSelect);
@@ -161,13 +192,17 @@ QString MemoBox::selectedText() const {
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(selectedText());
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
-        return;
+    const struct {
+        QKeySequence::StandardKey key;
+        void (MemoBox::*command)();
+    } commands[] = {{QKeySequence::Copy, &MemoBox::copy},           {QKeySequence::SelectAll, &MemoBox::selectAll},
+                    {QKeySequence::Cut, &MemoBox::cut},             {QKeySequence::Paste, &MemoBox::paste},
+                    {QKeySequence::Delete, &MemoBox::deleteSelection}};
+    for (const auto& [key, command] : commands) {
+        if (event->matches(key)) {
+            (this->*command)();
+            return;
+        }
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const qsizetype page = verticalScrollBar()->pageStep();
@@ -180,26 +215,31 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Home: setCurrent(0, extend); return;
         case Qt::Key_End: setCurrent(lineCount() - 1, extend); return;
         case Qt::Key_F2:
-            if (!readOnly_ && current_ >= 0) startEditing(current_, model_->line(current_));
+            if (current_ >= 0) editLine(current_);
             return;
+        case Qt::Key_Backspace: deleteSelection(); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!readOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                startNewLine();
+                return;
+            }
+            break;
         default: break;
     }
-    // Typing over a line replaces it: the editor opens empty and takes the key.
-    const QString text = event->text();
-    if (!readOnly_ && current_ >= 0 && !text.isEmpty() && text.at(0).isPrint() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        startEditing(current_, QString());
-        QApplication::sendEvent(editor_, event);
-        return;
-    }
+    if (typeOnCurrentLine(event)) return;
     QAbstractScrollArea::keyPressEvent(event);
 }
 
 void MemoBox::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const qsizetype row = lineAt(event->position().toPoint());
-    if (row < 0 || event->button() != Qt::LeftButton) return;
-    setCurrent(row, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    if (row < 0) return;
+    if (event->button() == Qt::LeftButton)
+        setCurrent(row, event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
+    // The menu works on the selection: a right click outside it selects the line clicked.
+    else if (event->button() == Qt::RightButton && !selection_->isRowSelected(Row(row), QModelIndex()))
+        setCurrent(row, false);
 }
 
 void MemoBox::mouseMoveEvent(QMouseEvent* event) {
@@ -216,7 +256,10 @@ void MemoBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void MemoBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const qsizetype row = lineAt(event->position().toPoint());
-    if (row >= 0 && !readOnly_) startEditing(row, model_->line(row));
+    if (row < 0 || event->button() != Qt::LeftButton) return;
+    editLine(row);
+    // The caret goes where the line was clicked.
+    editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(viewport(), event->position().toPoint())));
 }
 
 void MemoBox::focusInEvent(QFocusEvent* event) {
@@ -229,41 +272,14 @@ void MemoBox::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-void MemoBox::startEditing(qsizetype row, const QString& text) {
-    finishEditing(true);
-    ensureVisible(row);
-    editedRow_ = row;
-    editor_ = new QLineEdit(text, viewport());
-    editor_->setFrame(false);
-    editor_->setGeometry(0, Row(row - topLine()) * lineHeight(), viewport()->width(), lineHeight());
-    editor_->installEventFilter(this);
-    connect(editor_, &QLineEdit::returnPressed, this, [this] {
-        finishEditing(true);
-        setFocus();
-    });
-    editor_->show();
-    editor_->setFocus();
-}
+QMenu* MemoBox::contextMenu() { return NewMemoMenu(*this); }
 
-void MemoBox::finishEditing(bool keep) {
-    if (!editor_) return;
-    QLineEdit* editor = std::exchange(editor_, nullptr);
-    if (keep && editedRow_ < lineCount()) model_->replaceLine(editedRow_, editor->text());
-    editor->removeEventFilter(this);
-    editor->hide();
-    editor->deleteLater();
-}
-
-bool MemoBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            finishEditing(false);
-            setFocus();
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut) finishEditing(true);
-    }
-    return QAbstractScrollArea::eventFilter(watched, event);
+void MemoBox::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard (the menu key), the menu opens at the current line.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse || current_ < topLine()
+                          ? event->globalPos()
+                          : viewport()->mapToGlobal(QPoint(kTextMargin, Row(current_ - topLine() + 1) * lineHeight()));
+    showMenu(at);
 }
 
 }  // namespace qtshared

@@ -2,12 +2,22 @@
 // A memo box: a column of text lines that a calculation appends to. It draws
 // only the lines in view, straight from its model, and keeps nothing per
 // line, so ten million lines cost no more than the store that holds their
-// numbers; stored numbers become text only when shown or copied. The user
-// may select lines (click, Shift/Ctrl-click, drag, arrows, Ctrl+A), copy them
-// (Ctrl+C) and, unless the box is read-only, replace a line by typing,
-// double-clicking or F2 (Enter keeps the new text, Esc drops it).
+// numbers; stored numbers become text only when shown or copied.
+//
+// It behaves as a text box would, line by line. The user selects lines
+// (click, Shift/Ctrl-click, drag, arrows, Ctrl+A) and copies them (Ctrl+C);
+// double-click or F2 opens the line in a line editor with a caret, so that
+// part of a number can be selected and copied. Unless the box is read-only:
+// typing over a selected line replaces it, typing on the current line when it
+// is not selected adds to its end, typing into an empty memo starts its first
+// line; Enter starts a new line after the current one (in the line editor it
+// splits the line at the caret); Esc drops what the line editor changed;
+// Ctrl+X / Delete take out the selected lines and Ctrl+V inserts the
+// clipboard's lines after the current one. The right mouse button opens the
+// same commands in a menu.
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 
@@ -15,6 +25,7 @@
 
 class QItemSelectionModel;
 class QLineEdit;
+class QMenu;
 
 namespace qtshared {
 
@@ -35,23 +46,48 @@ public:
     void appendLines(const QStringList& lines) { model_->append(lines); }
     void clearLines() { setLines({}); }
     // Lists the column's rows of every run the store delivers from now on.
-    void followColumn(const PointStore* store, PointColumn column) { model_->follow(store, column); }
+    // Its menu then offers to save that store's points.
+    void followColumn(const PointStore* store, PointColumn column);
+    // The store last followed (nullptr: none, or destroyed).
+    const PointStore* followedStore() const { return followedStore_; }
 
     qsizetype lineCount() const { return model_->lineCount(); }
     // Every line as text: for tests and small memos.
     QStringList lines() const { return model_->lines(); }
 
     bool isReadOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    void setReadOnly(bool readOnly);
     // What starts editing a line: none when read-only.
     QAbstractItemView::EditTriggers editTriggers() const;
     QString plainText() const { return lines().join(u'\n'); }
     void setPlainText(const QString& text) { setLines(text.split(u'\n')); }
 
+    // Selects every line, or all the text of the open line editor.
     void selectAll();
     // The selected lines in order, joined by "\n" (what Ctrl+C copies),
     // written straight into one string.
     QString selectedText() const;
+
+    // The line editor while a line is open in it, else nullptr.
+    QLineEdit* lineEditor() const { return editor_; }
+    qsizetype currentLine() const { return current_; }
+    // Something to copy: text selected in the line editor, or else lines.
+    bool hasSelection() const;
+
+    // The commands of the menu and the keys. They work on the line editor's
+    // text while it is open, on whole lines otherwise; all but copy() do
+    // nothing in a read-only box.
+    void copy();
+    void cut();
+    void paste();
+    void deleteSelection();
+    // A new empty line after the current one, open in the line editor.
+    void startNewLine();
+    // Opens a line in the line editor (read-only: for selecting and copying).
+    void editLine(qsizetype row);
+
+    // The right-click menu for the state of the moment; the caller owns it.
+    QMenu* contextMenu();
 
     // The first line in view, and the line under a point of the viewport (-1: none).
     qsizetype topLine() const { return verticalScrollBar()->value(); }
@@ -69,21 +105,39 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kTextMargin = 3;  // where a list view starts its text
+
     void updateScrollRange();
     void setCurrent(qsizetype row, bool extend, bool toggle = false);
     void ensureVisible(qsizetype row);
+    void followRowChanges();
+
+    // memo_box_editing.cpp
     void startEditing(qsizetype row, const QString& text);
     void finishEditing(bool keep);
+    void closeEditor();
+    void dropEdit();
+    bool typeOnCurrentLine(QKeyEvent* event);
+    bool editorKeyPress(QKeyEvent* event);
+    void splitAtCaret();
+    void pasteIntoEditor();
+    void insertAfterCurrent(const QStringList& lines);
+    void removeSelectedLines();
+    void showMenu(QPoint globalPos);
 
     MemoLines* model_;
     QItemSelectionModel* selection_;
-    qsizetype current_ = -1;  // the line with the keyboard focus
+    QPointer<const PointStore> followedStore_;
+    qsizetype current_ = -1;  // the line with the keyboard focus; -1: before the first
     qsizetype anchor_ = -1;   // where a Shift selection starts
     QLineEdit* editor_ = nullptr;
     qsizetype editedRow_ = -1;
+    QString editedText_;      // the line as it was when the editor opened
+    bool editedIsNew_ = false;  // Enter made the line for this editor
     bool readOnly_ = false;
 };
 

@@ -112,6 +112,88 @@ void MemoLines::replaceLine(qsizetype row, const QString& text) {
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void MemoLines::insertLines(qsizetype row, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    row = std::clamp<qsizetype>(row, 0, lineCount());
+    beginInsertRows({}, static_cast<int>(row), static_cast<int>(row + lines.size() - 1));
+    const Place place = row < lineCount() ? locate(row) : Place{segments_.size(), 0};
+    const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(place.segment);
+    MemoSegment* before = place.offset == 0 && place.segment > 0 ? &segments_[place.segment - 1] : nullptr;
+    if (at != segments_.end() && !at->store) {
+        // Room first, then the texts: no copy of the lines already there.
+        at->lines.insert(place.offset, lines.size(), QString());
+        std::copy(lines.begin(), lines.end(), at->lines.begin() + place.offset);
+    } else if (place.offset == 0 && before && !before->store) {
+        before->lines += lines;  // at the end of the literal lines in front
+    } else if (place.offset == 0) {
+        segments_.insert(at, MemoSegment{.lines = lines});
+    } else {
+        // Split the range around the place: [before] [the lines] [after].
+        MemoSegment after = *at;
+        after.first += place.offset;
+        after.count -= place.offset;
+        at->count = place.offset;
+        const auto inserted = segments_.insert(at + 1, MemoSegment{.lines = lines});
+        segments_.insert(inserted + 1, after);
+    }
+    recount();
+    endInsertRows();
+}
+
+void MemoLines::removeLines(qsizetype first, qsizetype count) {
+    first = std::clamp<qsizetype>(first, 0, lineCount());
+    count = std::min(count, lineCount() - first);
+    if (count <= 0) return;
+    beginRemoveRows({}, static_cast<int>(first), static_cast<int>(first + count - 1));
+    const Place place = locate(first);
+    std::size_t segment = place.segment;
+    qsizetype offset = place.offset;
+    for (qsizetype left = count; left > 0; ++segment, offset = 0) {
+        MemoSegment& s = segments_[segment];
+        const qsizetype taken = std::min(left, s.size() - offset);
+        left -= taken;
+        if (!s.store) {
+            s.lines.remove(offset, taken);
+        } else if (offset == 0) {
+            s.first += taken;
+            s.count -= taken;
+        } else if (offset + taken == s.count) {
+            s.count -= taken;
+        } else {
+            // Rows taken from inside one range: [before] [after].
+            MemoSegment after = s;
+            after.first += offset + taken;
+            after.count -= offset + taken;
+            s.count = offset;
+            segments_.insert(segments_.begin() + static_cast<std::ptrdiff_t>(segment) + 1, after);
+            break;
+        }
+    }
+    joinNeighbours();
+    recount();
+    endRemoveRows();
+}
+
+// Drops emptied segments and joins those that a removal made neighbours:
+// literal lines with literal lines, a store range with the one that goes on
+// where it ends.
+void MemoLines::joinNeighbours() {
+    std::erase_if(segments_, [](const MemoSegment& s) { return s.size() == 0; });
+    std::vector<MemoSegment> joined;
+    joined.reserve(segments_.size());
+    for (MemoSegment& s : segments_) {
+        MemoSegment* last = joined.empty() ? nullptr : &joined.back();
+        if (last && !last->store && !s.store)
+            last->lines += std::move(s.lines);
+        else if (last && s.store && last->store == s.store && last->column == s.column &&
+                 last->first + last->count == s.first)
+            last->count += s.count;
+        else
+            joined.push_back(std::move(s));
+    }
+    segments_ = std::move(joined);
+}
+
 int MemoLines::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lineCount());
 }

@@ -47,6 +47,12 @@ public:
     void follow(const PointStore* store, PointColumn column);
     // Replaces one line with literal text; a stored row becomes a literal line.
     void replaceLine(qsizetype row, const QString& text);
+    // Inserts literal lines before line `row` (lineCount(): at the end). A
+    // stored range around that place is split in two; its rows stay stored.
+    void insertLines(qsizetype row, const QStringList& lines);
+    // Removes `count` lines from line `first` on. A stored range loses only
+    // the rows taken out; what is left of it stays stored.
+    void removeLines(qsizetype first, qsizetype count);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -61,6 +67,7 @@ private:
     Place locate(qsizetype row) const;
     void recount();
     void dropRowsOf(const PointStore* store);
+    void joinNeighbours();
 
     std::vector<MemoSegment> segments_;
     std::vector<qsizetype> starts_ = {0};  // first line of each segment, then the line count

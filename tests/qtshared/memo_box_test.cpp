@@ -108,7 +108,14 @@ TEST(MemoBox, TypingReplacesTheCurrentLineAndEscapeKeepsIt) {
     QLineEdit* editor = OpenEditor(memo);
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "2");
+    // Enter keeps the text and opens a new line after it; Esc takes that
+    // line away again.
     QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "", "c"}));
+    editor = OpenEditor(memo);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "");
+    QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(memo.lines(), (QStringList{"a", "42", "c"}));
     EXPECT_EQ(OpenEditor(memo), nullptr);
 

@@ -1,0 +1,12 @@
+#pragma once
+// A point store read as the points to save: every row in delivery order, all
+// three columns, as the calculations delivered them.
+#include "point_store.h"
+#include "result_saving.h"
+
+namespace qtshared {
+
+// Reads the store at the moment of saving; a destroyed store has no points.
+PointSource StorePointSource(const PointStore& store);
+
+}  // namespace qtshared

@@ -1,0 +1,124 @@
+// The menus of the three memos, which the user may type into, and
+// "Сохранить данные…" writing the calculation's points as linesweep --csv does.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "../worked_examples.h"
+#include "calc_application.h"
+#include "form1.h"
+#include "memo_box.h"
+#include "save_path_dialog.h"
+
+namespace {
+
+using qtshared::MemoBox;
+
+constexpr const char* kMemos[] = {"Memo1", "Memo2", "Memo4"};
+
+QStringList Shape(const QMenu& menu) {
+    QStringList shape;
+    for (const QAction* action : menu.actions())
+        shape.append(action->isSeparator() ? QStringLiteral("|")
+                                           : (action->isEnabled() ? "" : "-") + action->text());
+    return shape;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+class MirtalMemoMenuTest : public ::testing::Test {
+protected:
+    MirtalMemoMenuTest() {
+        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { shown.append(text); });
+        qtshared::SetSavePathAsker([this](QWidget*, const QString&, const QStringList&) { return answer; });
+        form.show();
+    }
+    ~MirtalMemoMenuTest() override {
+        qtshared::SetSavePathAsker({});
+        qtshared::SetErrorPresenter({});
+    }
+
+    MemoBox* memo(const char* name) { return form.findChild<MemoBox*>(QString::fromLatin1(name)); }
+    void setText(const char* edit, const char* text) {
+        form.findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));
+    }
+    void calculate() { QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton); }
+    void saveFrom(const char* memoName, const QString& path) {
+        answer = path;
+        const std::unique_ptr<QMenu> menu(memo(memoName)->contextMenu());
+        for (QAction* action : menu->actions())
+            if (action->text() == "Сохранить данные…") return action->trigger();
+        ADD_FAILURE() << memoName << " offers no save";
+    }
+
+    Form1 form;
+    QStringList shown;
+    QString answer;
+};
+
+TEST_F(MirtalMemoMenuTest, EveryMemoOffersTheEditingCommandsAndSaving) {
+    QApplication::clipboard()->clear();
+    for (const char* name : kMemos) {
+        ASSERT_NE(memo(name), nullptr) << name;
+        EXPECT_FALSE(memo(name)->isReadOnly()) << name;
+        EXPECT_EQ(Shape(*std::unique_ptr<QMenu>(memo(name)->contextMenu())),
+                  (QStringList{"-Вырезать", "-Копировать", "-Вставить", "-Удалить", "|", "Выделить все", "|",
+                               "Сохранить данные…"}))
+            << name;
+    }
+}
+
+// The file holds the calculation's points whatever the user typed into the
+// memos since; a failed calculation leaves only the header.
+TEST_F(MirtalMemoMenuTest, SavedDataIsWhatLinesweepWritesForTheSameFields) {
+    using namespace worked::circular;
+    QProcess linesweep;
+    linesweep.start(QStringLiteral(LINESWEEP_PROGRAM),
+                    {"circular", "--metal", "0", "--length", kLength, "--amplitude", kAmplitude, "--radius", kRadius,
+                     "--lambda-max", kLambdaMax, "--lambda-min", kLambdaMin, "--csv"});
+    ASSERT_TRUE(linesweep.waitForFinished(60000));
+    ASSERT_EQ(linesweep.exitCode(), 0);
+    const QByteArray expected = linesweep.readAllStandardOutput();
+    ASSERT_EQ(expected.count('\n'), 1 + kPoints);
+
+    setText("Edit1", kLength);
+    setText("Edit5", kAmplitude);
+    setText("Edit2", kRadius);
+    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(kMetal);
+    setText("Edit3", kLambdaMax);
+    setText("Edit4", kLambdaMin);
+    calculate();
+    ASSERT_EQ(shown, QStringList());
+    memo("Memo2")->model()->replaceLine(0, "typed");
+    memo("Memo4")->model()->removeLines(3, 5);
+
+    QTemporaryDir folder;
+    for (const char* name : kMemos) {
+        const QString path = folder.filePath(QString::fromLatin1(name) + ".csv");
+        saveFrom(name, path);
+        EXPECT_EQ(Contents(path), expected) << name;
+    }
+
+    setText("Edit3", "");
+    calculate();
+    ASSERT_EQ(shown.size(), 1);
+    saveFrom("Memo1", folder.filePath("failed.csv"));
+    EXPECT_EQ(Contents(folder.filePath("failed.csv")), "f_Hz,amplitude,phase_rad\r\n");
+}
+
+}  // namespace
