@@ -49,8 +49,7 @@ QString StrictReadingNote(const QString& text) {
     try {
         // Read and stored exactly as the calculation does; the store fails
         // for a magnitude beyond the double range.
-        const num::Stored stored = num::ReadStrict(Utf8(text));
-        (void)stored;
+        [[maybe_unused]] const num::Stored stored = num::ReadStrict(Utf8(text));
     } catch (const num::Exception& error) {
         return BoxText(error);
     }
