@@ -127,7 +127,9 @@ void ChartReadout::showAt(QPoint viewportPoint) {
     const PointStore* store = binding ? binding->store() : nullptr;
     const QPointF cursor = chart->mapFromScene(view_.mapToScene(viewportPoint));
     const QRectF plot = chart->plotArea();
-    if (!store || !plot.contains(cursor)) {
+    // A point on the plot's edge is as easy to reach as one inside.
+    const QRectF reach = plot.adjusted(-kRingRadius, -kRingRadius, kRingRadius, kRingRadius);
+    if (!store || !reach.contains(cursor)) {
         hide();
         return;
     }

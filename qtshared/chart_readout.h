@@ -27,7 +27,8 @@ public:
     static ChartReadout* of(const QChartView& view);
 
     // What the mouse at this point of the view's viewport shows: the nearest
-    // point's readout, or nothing outside the plot or over an empty chart.
+    // point's readout, or nothing outside the plot (and a ring's width around
+    // it) or over an empty chart.
     void showAt(QPoint viewportPoint);
     void hide();
 
