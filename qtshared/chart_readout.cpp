@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 #include "nearest_point.h"
 #include "number_string.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kRingRadius = 4;
 constexpr QPointF kBoxOffset{12, 16};  // from the cursor, where a tooltip would open
+constexpr double kFlippedGap = 6;      // from the cursor, for a box left of or above it
 constexpr double kTextMarginX = 4, kTextMarginY = 2;
 constexpr double kAboveEverything = 2e6;  // over the plot, captions and bevels
 
@@ -49,8 +51,8 @@ public:
                           std::ceil(textSize.height()) + 2 * kTextMarginY);
         // Below and right of the cursor; on the other side where the chart ends.
         QPointF corner = cursor + kBoxOffset;
-        if (corner.x() + size.width() > bounds.right()) corner.setX(cursor.x() - kBoxOffset.x() / 2 - size.width());
-        if (corner.y() + size.height() > bounds.bottom()) corner.setY(cursor.y() - kBoxOffset.x() / 2 - size.height());
+        if (corner.x() + size.width() > bounds.right()) corner.setX(cursor.x() - kFlippedGap - size.width());
+        if (corner.y() + size.height() > bounds.bottom()) corner.setY(cursor.y() - kFlippedGap - size.height());
         corner.setX(std::max(corner.x(), bounds.left()));
         corner.setY(std::max(corner.y(), bounds.top()));
         box_ = QRectF(QPointF(std::round(corner.x()), std::round(corner.y())), size);
@@ -61,7 +63,9 @@ public:
 
     QRectF boundingRect() const override {
         QRectF area = box_;
-        if (ringShown_) area |= QRectF(point_, QSizeF()).adjusted(-kRingRadius - 1, -kRingRadius - 1, kRingRadius + 1, kRingRadius + 1);
+        if (ringShown_)
+            area |=
+                QRectF(point_, QSizeF()).adjusted(-kRingRadius - 1, -kRingRadius - 1, kRingRadius + 1, kRingRadius + 1);
         return area;
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
@@ -191,7 +195,8 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
             pressed_ = false;
             hide();
             break;
-        default: break;
+        default:
+            break;
     }
     return false;
 }

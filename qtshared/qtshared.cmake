@@ -1,7 +1,8 @@
 # The Qt layer shared by both window programs: the application object with its
 # error route, the point store of a calculation's output, the receiver that
-# fills it, the charts and memo boxes that show it, the field hints that say
-# how a field's text will be read, and saving results to files.
+# fills it, the charts and memo boxes that show it (a chart reads out the
+# point under the mouse), the field hints that say how a field's text will be
+# read, and saving results to files.
 add_library(qtshared STATIC
   calc_application.h calc_application.cpp
   large_pages.h large_pages.cpp

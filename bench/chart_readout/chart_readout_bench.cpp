@@ -1,12 +1,13 @@
 // How long a chart takes to answer a mouse move at a million points: the
-// median, 90th percentile and worst of many positions across the plot, in
-// microseconds, for
+// median, 90th and 99th percentiles and worst of many positions across the
+// plot, in microseconds, for
 //   - the search and the text alone (NearestRow, ReadoutText), with the rows
 //     in ascending frequency and with two runs merged (the ascending view
 //     goes through the store's order), and
 //   - the whole hover on a real chart (ChartReadout::showAt: mapping the
 //     position, the search, the text and placing the box; painting excluded).
-// Runs offscreen.
+// The first lookup, which pays for touching the store, is shown apart. Runs
+// offscreen.
 //
 //   chart_readout_bench [point count]     (default 1000000)
 #include <QApplication>
@@ -60,10 +61,13 @@ std::vector<QPointF> Positions(const QRectF& plot) {
     return positions;
 }
 
+// Percentiles of all lookups, and the first one alone.
 void Report(const char* what, std::vector<double> micros) {
+    const double first = micros.front();
     std::sort(micros.begin(), micros.end());
-    std::printf("%-44s median %7.2f us   p90 %7.2f us   max %8.2f us\n", what, micros[micros.size() / 2],
-                micros[micros.size() * 9 / 10], micros.back());
+    std::printf("%-40s median %6.2f us  p90 %6.2f us  p99 %6.2f us  max %8.2f us  first %8.2f us\n", what,
+                micros[micros.size() / 2], micros[micros.size() * 9 / 10], micros[micros.size() * 99 / 100],
+                micros.back(), first);
 }
 
 std::vector<double> Time(const std::vector<QPointF>& positions, const std::function<void(QPointF)>& hover) {
@@ -82,15 +86,17 @@ void SearchAlone(long count, int runs) {
     Fill(store, count, runs);
     const auto x = store.span(PointColumn::Frequency), y = store.span(PointColumn::Amplitude);
     const qtshared::PlotMapping mapping{x.low, kPlot.left(),   kPlot.width() / (x.high - x.low),
-                                        y.low,    kPlot.bottom(), -kPlot.height() / (y.high - y.low)};
+                                        y.low, kPlot.bottom(), -kPlot.height() / (y.high - y.low)};
     std::size_t characters = 0;  // keeps the text from being optimised away
     const std::vector<double> micros = Time(Positions(kPlot), [&](QPointF p) {
         const qsizetype row = qtshared::NearestRow(store, PointColumn::Amplitude, mapping, p);
         characters += qtshared::ReadoutText(PointColumn::Amplitude, store.frequency(row),
-                                            store.value(PointColumn::Amplitude, row)).size();
+                                            store.value(PointColumn::Amplitude, row))
+                          .size();
     });
     char label[64];
-    std::snprintf(label, sizeof label, "search + text, %lld points, %d run%s", static_cast<long long>(store.size()), runs, runs > 1 ? "s" : "");
+    std::snprintf(label, sizeof label, "search + text, %lld points, %d run%s", static_cast<long long>(store.size()),
+                  runs, runs > 1 ? "s" : "");
     Report(label, micros);
     if (characters == 0) std::puts("(no text)");
 }
@@ -102,7 +108,7 @@ void WholeHover(long count) {
     view.resize(720, 480);
     auto* series = new QLineSeries;
     view.chart()->addSeries(series);
-    auto* x = new QValueAxis, *y = new QValueAxis;
+    auto *x = new QValueAxis, *y = new QValueAxis;
     view.chart()->addAxis(x, Qt::AlignBottom);
     view.chart()->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -70,7 +70,8 @@ protected:
     // Where the chart draws its point of a store row.
     static QPoint pointOf(QChartView* view, qsizetype row) {
         const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
-        return ViewportPointOf(view, {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
+        return ViewportPointOf(view,
+                               {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
     }
 
     Form1 form;

@@ -71,8 +71,9 @@ struct ReadoutChart {
         for (int k = 0; k <= 20; ++k) store.append(6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4, 0.1 * k);
         store.endRun();
         readout = ChartReadout::attach(view);
-        QObject::connect(readout, &ChartReadout::pointClicked,
-                         [this](const qtshared::PointStore* s, qsizetype row) { clicks.append({s, row}); });
+        QObject::connect(readout, &ChartReadout::pointClicked, [this](const qtshared::PointStore* s, qsizetype row) {
+            clicks.append({s, row});
+        });
         view.show();
         SettleChart(&view);
     }

@@ -37,7 +37,11 @@ const PointStore* Other(PointStore&, PointStore& other) { return &other; }
 
 TEST(MemoLineOfStoreRow, CountsEveryLineBeforeTheRow) {
     const Case cases[] = {
-        {"rows only", [](MemoBox& m, PointStore& s, PointStore&) { m.followColumn(&s, PointColumn::Amplitude); DeliverRun(s, 5, 0); },
+        {"rows only",
+         [](MemoBox& m, PointStore& s, PointStore&) {
+             m.followColumn(&s, PointColumn::Amplitude);
+             DeliverRun(s, 5, 0);
+         },
          Store, 203, 3},
         {"after one empty line, second run",
          [](MemoBox& m, PointStore& s, PointStore&) {
@@ -62,11 +66,11 @@ TEST(MemoLineOfStoreRow, CountsEveryLineBeforeTheRow) {
          },
          Other, 1, 5},
         {"a store the memo does not list",
-         [](MemoBox& m, PointStore& s, PointStore&) { m.model()->appendRows(&s, PointColumn::Frequency, 0, 4); },
-         Other, 1, -1},
+         [](MemoBox& m, PointStore& s, PointStore&) { m.model()->appendRows(&s, PointColumn::Frequency, 0, 4); }, Other,
+         1, -1},
         {"a row past the listed ones",
-         [](MemoBox& m, PointStore& s, PointStore&) { m.model()->appendRows(&s, PointColumn::Frequency, 0, 4); },
-         Store, 4, -1},
+         [](MemoBox& m, PointStore& s, PointStore&) { m.model()->appendRows(&s, PointColumn::Frequency, 0, 4); }, Store,
+         4, -1},
         {"a row replaced by typed text",
          [](MemoBox& m, PointStore& s, PointStore&) {
              m.model()->appendRows(&s, PointColumn::Frequency, 0, 4);

@@ -42,7 +42,8 @@ protected:
     }
     static QPoint pointOf(QChartView* view, qsizetype row) {
         const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
-        return ViewportPointOf(view, {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
+        return ViewportPointOf(view,
+                               {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
     }
 
     QString answer;
@@ -56,7 +57,8 @@ TEST_F(ChartAnswerTest, TheFirstPointOfEachColumnReadsOutAsTheMemosWriteIt) {
         const char* window;
         QString text;
     } cases[] = {
-        {"Form2", QString("f = %1\nАЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.amplitude)},
+        {"Form2",
+         QString("f = %1\nАЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.amplitude)},
         {"Form3", QString("f = %1\nФЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.phase)},
         {"Form4",
          QString("f = %1\nАЧХ = %2").arg(worked::rectangular::kFirst.frequency, worked::rectangular::kFirst.amplitude)},
