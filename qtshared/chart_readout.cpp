@@ -125,6 +125,17 @@ ReadoutItem* ChartReadout::itemOnChart() {
     return item_;
 }
 
+void ChartReadout::watchRedrawsOf(QLineSeries* series) {
+    if (series == watched_) return;
+    for (const auto& connection : watching_) disconnect(connection);
+    watching_.clear();
+    watched_ = series;
+    // A new run, a cleared store or a zoom draws the series again: what the
+    // readout names may be gone or elsewhere until the mouse moves.
+    watching_.append(connect(series, &QXYSeries::pointsReplaced, this, &ChartReadout::hide));
+    watching_.append(connect(series, &QXYSeries::pointsRemoved, this, &ChartReadout::hide));
+}
+
 void ChartReadout::showAt(QPoint viewportPoint) {
     QChart* chart = view_.chart();
     const StoreChart* binding = StoreChart::of(chart);
@@ -137,6 +148,7 @@ void ChartReadout::showAt(QPoint viewportPoint) {
         hide();
         return;
     }
+    watchRedrawsOf(binding->series());
     const PlotMapping mapping = MappingOf(*chart, *binding->series());
     const qsizetype row = NearestRow(*store, binding->column(), mapping, cursor);
     if (row < 0) {

@@ -4,6 +4,7 @@
 // memos write them, and a ring marks the point; a click names the point's
 // store row to whoever shows that row elsewhere (a memo). The readout only
 // watches the view's mouse events, so zooming works as before.
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include "point_store.h"
 
 class QChartView;
+class QLineSeries;
 
 namespace qtshared {
 
@@ -48,9 +50,12 @@ protected:
 private:
     explicit ChartReadout(QChartView& view);
     ReadoutItem* itemOnChart();
+    void watchRedrawsOf(QLineSeries* series);
 
     QChartView& view_;
     QPointer<ReadoutItem> item_;
+    QPointer<QLineSeries> watched_;  // its redraws hide the readout
+    QList<QMetaObject::Connection> watching_;
     QPointer<const PointStore> store_;
     qsizetype row_ = -1;
     QString text_;

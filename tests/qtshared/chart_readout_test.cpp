@@ -122,6 +122,10 @@ TEST(ChartReadout, NothingShowsOffThePlotOverAnEmptyChartOrAfterTheMouseLeaves) 
         << "right button (the chart's menu)";
     QTest::mouseRelease(c.view.viewport(), Qt::RightButton, {}, c.pointAt(10));
     EXPECT_EQ(c.readout->text(), QString());
+    EXPECT_FALSE(showsAfter([&] {
+        c.store.append(1e10, 1, 1);
+        c.store.endRun();
+    })) << "a new run redrew the chart under the mouse";
 
     c.binding->setStore(nullptr);
     SettleChart(&c.view);
