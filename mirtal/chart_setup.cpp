@@ -10,6 +10,8 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "chart_menu.h"
+#include "chart_readout.h"
 #include "store_chart.h"
 
 namespace mirtal {
@@ -87,6 +89,8 @@ qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look) {
 
     AddCaptions(chart, look.title, look.footBox);
     view->setRenderHint(QPainter::Antialiasing, false);
+    qtshared::ChartReadout::attach(*view);
+    qtshared::AttachChartMenu(*view);
     return points;
 }
 

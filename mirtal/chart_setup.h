@@ -2,7 +2,8 @@
 // The look of the two charts of the window: a title at the upper left, the
 // axis name "f" at the lower right, no legend, an unfilled plot area, and
 // value axes that scale themselves to the points present, drawn from a
-// point store.
+// point store. Each chart reads out the point under the mouse and has a
+// right-click menu that saves the chart or its points.
 #include <QColor>
 #include <QString>
 

@@ -6,11 +6,13 @@
 #include <QSvgRenderer>
 
 #include "calc_application.h"
+#include "chart_readout.h"
 #include "chart_setup.h"
 #include "field_reading_hint.h"
 #include "field_reading_notes.h"
 #include "field_text.h"
 #include "handler_connection.h"
+#include "memo_store_row.h"
 #include "store_chart.h"
 #include "store_receiver.h"
 #include "ui_form1.h"
@@ -71,6 +73,14 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     ui->Memo1->followColumn(&points_, PointColumn::Frequency);
     ui->Memo2->followColumn(&points_, PointColumn::Amplitude);
     ui->Memo4->followColumn(&points_, PointColumn::Phase);
+    // A click on a point of either chart selects its row in the three memos
+    // of the table tab (which stays in the background).
+    for (QChartView* chart : {static_cast<QChartView*>(ui->Chart1), static_cast<QChartView*>(ui->Chart2)})
+        connect(qtshared::ChartReadout::of(*chart), &qtshared::ChartReadout::pointClicked, this,
+                [this](const qtshared::PointStore* store, qsizetype row) {
+                    for (qtshared::MemoBox* memo : {ui->Memo1, ui->Memo2, ui->Memo4})
+                        qtshared::SelectStoreRow(*memo, store, row);
+                });
 
     // The context menu of the design belongs to no control and is never shown.
     PopupMenu1 = new QMenu(this);

@@ -156,6 +156,11 @@ void MemoBox::setCurrent(qsizetype row, bool extend, bool toggle) {
     viewport()->update();
 }
 
+void MemoBox::selectLine(qsizetype row) {
+    if (row < 0 || row >= lineCount()) return;
+    setCurrent(row, false);
+}
+
 void MemoBox::ensureVisible(qsizetype row) {
     const int visible = verticalScrollBar()->pageStep();
     if (row < topLine())

@@ -94,6 +94,10 @@ public:
     qsizetype lineAt(QPoint viewportPoint) const;
     int lineHeight() const;
 
+    // Makes `row` the current line, selected alone, and scrolls it into view
+    // (a line out of range changes nothing).
+    void selectLine(qsizetype row);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

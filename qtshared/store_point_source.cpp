@@ -4,14 +4,14 @@
 
 namespace qtshared {
 
+num::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row) {
+    return {store.frequency(row), store.value(PointColumn::Amplitude, row), store.value(PointColumn::Phase, row)};
+}
+
 PointSource StorePointSource(const PointStore& store) {
     const QPointer<const PointStore> points(&store);
     return {[points]() -> std::size_t { return points ? static_cast<std::size_t>(points->size()) : 0; },
-            [points](std::size_t index) {
-                const auto row = static_cast<qsizetype>(index);
-                return num::SweepPoint{points->frequency(row), points->value(PointColumn::Amplitude, row),
-                                       points->value(PointColumn::Phase, row)};
-            }};
+            [points](std::size_t index) { return StoredSweepPoint(*points, static_cast<qsizetype>(index)); }};
 }
 
 }  // namespace qtshared

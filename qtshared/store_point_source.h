@@ -6,6 +6,9 @@
 
 namespace qtshared {
 
+// One stored row, in delivery order, as the sweep point it was delivered as.
+num::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row);
+
 // Reads the store at the moment of saving; a destroyed store has no points.
 PointSource StorePointSource(const PointStore& store);
 

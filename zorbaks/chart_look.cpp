@@ -10,6 +10,8 @@
 #include <QLinearGradient>
 #include <QValueAxis>
 
+#include "chart_menu.h"
+#include "chart_readout.h"
 #include "store_chart.h"
 #include "zoom_chart_view.h"
 
@@ -98,5 +100,8 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qt
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::NoFrame);
     if (auto* zoomView = qobject_cast<qtshared::ZoomChartView*>(view)) zoomView->setZoomEnabled(look.mouseZoom);
+    // With or without zoom, the chart reads out its points and saves itself.
+    qtshared::ChartReadout::attach(*view);
+    qtshared::AttachChartMenu(*view);
     return points;
 }

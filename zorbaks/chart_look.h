@@ -19,6 +19,7 @@ struct ChartLook {
 };
 
 // Gives the view a chart with one red line series (objectName "Series1") and
-// value axes, and returns the series' binding to a point store (none yet),
-// which draws `column` against frequency.
+// value axes, a readout of the point under the mouse and a right-click menu
+// that saves the chart or its points, and returns the series' binding to a
+// point store (none yet), which draws `column` against frequency.
 qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column);

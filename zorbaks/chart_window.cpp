@@ -1,8 +1,12 @@
 #include "chart_window.h"
 
+#include <QChartView>
+
 #include "chart_look.h"
+#include "chart_readout.h"
 #include "label_caption.h"
 #include "memo_box.h"
+#include "memo_store_row.h"
 #include "store_chart.h"
 
 void ChartWindow::showInFront() {
@@ -22,6 +26,9 @@ void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, cons
     memo_ = memo;
     column_ = column;
     memo_->setLines({QString()});
+    // A click on a point of the chart selects the point's line in the memo.
+    connect(qtshared::ChartReadout::of(*chart), &qtshared::ChartReadout::pointClicked, this,
+            [this](const qtshared::PointStore* store, qsizetype row) { qtshared::SelectStoreRow(*memo_, store, row); });
     FitLabelsToText(this);
     move(topLeft);
     // A top-level window without WA_DeleteOnClose is only hidden by closing;

@@ -1,6 +1,7 @@
 #pragma once
-// What the four chart windows have in common: one line chart, one memo, and
-// closing that only hides the window.
+// What the four chart windows have in common: one line chart, one memo, a
+// click on a point of the chart that selects its memo line, and closing that
+// only hides the window.
 #include <QWidget>
 
 #include "point_store.h"

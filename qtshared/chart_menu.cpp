@@ -1,0 +1,44 @@
+#include "chart_menu.h"
+
+#include <QChartView>
+#include <QMenu>
+#include <QPointer>
+
+#include "result_saving.h"
+#include "save_actions.h"
+#include "store_chart.h"
+#include "store_point_source.h"
+
+namespace qtshared {
+namespace {
+
+const PointStore* StoreOf(const QChartView* view) {
+    const StoreChart* binding = view ? StoreChart::of(view->chart()) : nullptr;
+    return binding ? binding->store() : nullptr;
+}
+
+}  // namespace
+
+PointSource ChartStorePoints(const QChartView& view) {
+    // The view may be given another chart or store later: look them up when read.
+    const QPointer<const QChartView> source(&view);
+    return {[source] {
+                const PointStore* store = StoreOf(source);
+                return store ? static_cast<std::size_t>(store->size()) : std::size_t{0};
+            },
+            [source](std::size_t index) { return StoredSweepPoint(*StoreOf(source), static_cast<qsizetype>(index)); }};
+}
+
+QMenu* AttachChartMenu(QChartView& view) {
+    auto* menu = new QMenu(&view);
+    menu->setObjectName(QStringLiteral("ChartMenu"));
+    AddSaveImageAction(*menu, view);
+    AddSaveDataAction(*menu, view, ChartStorePoints(view));
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll area gives the place in its viewport's coordinates.
+    QObject::connect(&view, &QWidget::customContextMenuRequested, menu,
+                     [menu, &view](const QPoint& at) { menu->popup(view.viewport()->mapToGlobal(at)); });
+    return menu;
+}
+
+}  // namespace qtshared
