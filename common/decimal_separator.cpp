@@ -1,8 +1,8 @@
-#include "decimal_separator.h"
+#include "common/decimal_separator.h"
 
-#include "platform.h"
+#include "common/platform.h"
 
-namespace num {
+namespace common {
 namespace {
 char g_separator = '.';
 }
@@ -13,4 +13,4 @@ void SetDecimalSeparator(char separator) { g_separator = separator; }
 
 void LoadDecimalSeparatorFromLocale() { g_separator = platform::UserDecimalSeparator(); }
 
-}  // namespace num
+}  // namespace common

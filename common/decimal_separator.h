@@ -2,7 +2,7 @@
 // The process-wide decimal separator used by the strict reading and by the
 // general number text (never by the lenient reading, which knows only ".").
 
-namespace num {
+namespace common {
 
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
@@ -13,4 +13,4 @@ void SetDecimalSeparator(char separator);
 // cannot be had. Leaves the C library's own locale untouched.
 void LoadDecimalSeparatorFromLocale();
 
-}  // namespace num
+}  // namespace common

@@ -1,6 +1,6 @@
-#include "error_text.h"
+#include "common/error_text.h"
 
-namespace num {
+namespace common {
 
 std::string ErrorBoxText(std::string_view message) {
     std::string text(message);
@@ -22,4 +22,4 @@ std::string ApplicationTitle(std::string_view program_path) {
     return title;
 }
 
-}  // namespace num
+}  // namespace common

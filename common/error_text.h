@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace num {
+namespace common {
 
 // The error's message, with a full stop appended when its last character has
 // a code above that of "." (so "…operation" ends with ".", but a message
@@ -15,4 +15,4 @@ std::string ErrorBoxText(std::string_view message);
 // rest in lower case ("/usr/bin/mirtal" → "Mirtal", "CALC.EXE" → "Calc").
 std::string ApplicationTitle(std::string_view program_path);
 
-}  // namespace num
+}  // namespace common

@@ -1,9 +1,9 @@
-#include "errors.h"
+#include "common/errors.h"
 
-namespace num {
+namespace common {
 
 void ThrowInvalidOp() { throw EInvalidOp(); }
 void ThrowZeroDivide() { throw EZeroDivide(); }
 void ThrowOverflow() { throw EOverflow(); }
 
-}  // namespace num
+}  // namespace common

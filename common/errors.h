@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-namespace num {
+namespace common {
 
 class Exception : public std::exception {
 public:
@@ -59,4 +59,4 @@ public:
 [[noreturn]] void ThrowZeroDivide();
 [[noreturn]] void ThrowOverflow();
 
-}  // namespace num
+}  // namespace common

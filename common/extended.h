@@ -15,12 +15,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "errors.h"
+#include "common/errors.h"
 
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "long double must be the x87 80-bit extended format");
 
-namespace num {
+namespace common {
 
 class Ext {
 public:
@@ -139,4 +139,4 @@ private:
     double v_ = 0;
 };
 
-}  // namespace num
+}  // namespace common

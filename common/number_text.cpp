@@ -1,13 +1,13 @@
-#include "number_text.h"
+#include "common/number_text.h"
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-#include "decimal_separator.h"
-#include "scale_pow10.h"
+#include "common/decimal_separator.h"
+#include "common/scale_pow10.h"
 
-namespace num {
+namespace common {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -248,4 +248,4 @@ std::string FormatGeneral(Ext value) {
     return std::string(buffer, FormatGeneral(value, buffer));
 }
 
-}  // namespace num
+}  // namespace common

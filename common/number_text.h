@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "common/extended.h"
 
-namespace num {
+namespace common {
 
 // The strict reading: optional blanks, sign, digits with the process decimal
 // separator, optional exponent, optional blanks, nothing else. Any other text,
@@ -36,4 +36,4 @@ constexpr std::size_t kFormatGeneralMax = 32;
 std::size_t FormatGeneral(Ext value, char* out);
 std::string FormatGeneral(Ext value);
 
-}  // namespace num
+}  // namespace common

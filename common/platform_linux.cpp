@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform.h"
+#include "common/platform.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "platform.h"
+#include "common/platform.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "scale_pow10.h"
+#include "common/scale_pow10.h"
 
 #include <limits>
 
-namespace num {
+namespace common {
 namespace {
 
 // The extended values nearest to the exact powers (exact up to 10^27).
@@ -38,4 +38,4 @@ Ext ScalePow10(Ext x, std::int64_t n) {
     return x;
 }
 
-}  // namespace num
+}  // namespace common

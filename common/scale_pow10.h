@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "extended.h"
+#include "common/extended.h"
 
-namespace num {
+namespace common {
 
 // x · 10^n for x ≥ 0, through three tables of extended powers of ten, each
 // product (or quotient for n < 0) rounded to extended. n ≥ 5120 gives +∞ and
@@ -11,4 +11,4 @@ namespace num {
 // EOverflow; a quotient below it becomes subnormal or zero silently.
 Ext ScalePow10(Ext x, std::int64_t n);
 
-}  // namespace num
+}  // namespace common

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "errors.h"
-#include "extended.h"
-#include "sweep_receiver.h"
+#include "common/errors.h"
+#include "common/extended.h"
+#include "common/sweep_receiver.h"
 
-namespace num {
+namespace common {
 
 // The point limit of a sweep when the caller sets none. The windows keep every
 // point; at this count they stay under 512 MiB.
@@ -74,4 +74,4 @@ void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointA
         throw ETooManyPoints(limit);
 }
 
-}  // namespace num
+}  // namespace common

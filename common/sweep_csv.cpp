@@ -1,11 +1,11 @@
-#include "sweep_csv.h"
+#include "common/sweep_csv.h"
 
 #include <algorithm>
 
-#include "decimal_separator.h"
-#include "number_text.h"
+#include "common/decimal_separator.h"
+#include "common/number_text.h"
 
-namespace num {
+namespace common {
 namespace {
 
 void AppendCsvNumber(std::string& out, double value) {
@@ -44,4 +44,4 @@ void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvText
     if (!text.empty()) sink(text);
 }
 
-}  // namespace num
+}  // namespace common

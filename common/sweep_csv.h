@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "sweep.h"
+#include "common/sweep.h"
 
-namespace num {
+namespace common {
 
 // "f_Hz,amplitude,phase_rad\r\n".
 std::string_view SweepCsvHeader();
@@ -32,4 +32,4 @@ using CsvTextSink = std::function<void(std::string_view text)>;
 // An error thrown by pointAt or the sink ends the writing and passes on.
 void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvTextSink& sink);
 
-}  // namespace num
+}  // namespace common

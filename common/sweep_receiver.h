@@ -2,7 +2,7 @@
 // What a calculation hands on, each value the moment it is computed: sweep
 // points, and for the two line calculations also six summary values.
 
-namespace num {
+namespace common {
 
 // One step of a sweep: frequency in hertz, amplitude figure, phase figure.
 struct SweepPoint {
@@ -29,4 +29,4 @@ public:
     virtual void takeSummary(Summary which, double value) = 0;
 };
 
-}  // namespace num
+}  // namespace common

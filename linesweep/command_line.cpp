@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "linesweep/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -190,7 +190,7 @@ std::string HelpText() {
         "\n"
         "  --max-points N the most points one sweep may give, a whole number from 1 on\n"
         "                 (default " +
-        std::to_string(num::kDefaultMaxSweepPoints) +
+        std::to_string(common::kDefaultMaxSweepPoints) +
         "). A sweep that would need more is refused\n"
         "                 before its first point; one that runs away from its band\n"
         "                 stops after N points. Both end with the calculation error\n"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "circular_sweep.h"
-#include "line_sweeps.h"
+#include "mirtal/circular_sweep.h"
+#include "zorbaks/line_sweeps.h"
 
 namespace linesweep {
 
@@ -22,7 +22,7 @@ struct SweepRequest {
     mirtal::CircularFields circular;
     zorbaks::LineFields line;
     bool csv = false;
-    std::int64_t maxPoints = num::kDefaultMaxSweepPoints;  // the sweep's point limit
+    std::int64_t maxPoints = common::kDefaultMaxSweepPoints;  // the sweep's point limit
 };
 
 struct HelpRequest {};

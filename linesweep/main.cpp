@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "decimal_separator.h"
-#include "platform.h"
-#include "run_request.h"
+#include "linesweep/command_line.h"
+#include "common/decimal_separator.h"
+#include "common/platform.h"
+#include "linesweep/run_request.h"
 
 int main(int argc, char** argv) {
     platform::SetUpConsole();
-    num::LoadDecimalSeparatorFromLocale();
+    common::LoadDecimalSeparatorFromLocale();
 
     const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());

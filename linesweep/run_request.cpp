@@ -1,7 +1,7 @@
-#include "run_request.h"
+#include "linesweep/run_request.h"
 
-#include "error_text.h"
-#include "errors.h"
+#include "common/error_text.h"
+#include "common/errors.h"
 
 namespace linesweep {
 namespace {
@@ -29,11 +29,11 @@ int RunRequest(const SweepRequest& request, BufferedOutput& out, std::FILE* erro
         SweepWriter writer(out, request.csv ? PointFormat::Csv : PointFormat::Text);
         try {
             Calculate(request, writer);
-        } catch (const num::Exception& error) {
+        } catch (const common::Exception& error) {
             // What was delivered goes out before the message, so that a
             // terminal or a shared log shows them in the order they arose.
             out.flush();
-            std::fprintf(errors, "%s\n", num::ErrorBoxText(error.message()).c_str());
+            std::fprintf(errors, "%s\n", common::ErrorBoxText(error.message()).c_str());
             return 1;
         }
         out.flush();

@@ -2,8 +2,8 @@
 // Runs the requested sweep, streaming its output and reporting its failure.
 #include <cstdio>
 
-#include "command_line.h"
-#include "sweep_output.h"
+#include "linesweep/command_line.h"
+#include "linesweep/sweep_output.h"
 
 namespace linesweep {
 

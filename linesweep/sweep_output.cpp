@@ -1,4 +1,4 @@
-#include "sweep_output.h"
+#include "linesweep/sweep_output.h"
 
 #include <unistd.h>
 
@@ -6,34 +6,34 @@
 #include <cerrno>
 #include <cstring>
 
-#include "number_text.h"
-#include "sweep_csv.h"
+#include "common/number_text.h"
+#include "common/sweep_csv.h"
 
 namespace linesweep {
 namespace {
 
 void AppendNumber(std::string& out, double value) {
-    char text[num::kFormatGeneralMax];
-    out.append(text, num::FormatGeneral(num::Ext(static_cast<long double>(value)), text));
+    char text[common::kFormatGeneralMax];
+    out.append(text, common::FormatGeneral(common::Ext(static_cast<long double>(value)), text));
 }
 
 }  // namespace
 
-std::string_view SummaryCaption(num::Summary which) {
-    static constexpr std::array<std::string_view, num::kSummaryCount> kCaptions = {
+std::string_view SummaryCaption(common::Summary which) {
+    static constexpr std::array<std::string_view, common::kSummaryCount> kCaptions = {
         "Fmax:", "Fmin:", "АЧХ мин", "АЧХ макс", "ФЧХ макс", "ФЧХ мин"};
     return kCaptions[static_cast<std::size_t>(which)];
 }
 
-void AppendSummaryLine(std::string& out, num::Summary which, double value) {
+void AppendSummaryLine(std::string& out, common::Summary which, double value) {
     out += SummaryCaption(which);
     out += '\t';
     AppendNumber(out, value);
     out += '\n';
 }
 
-void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat format) {
-    if (format == PointFormat::Csv) return num::AppendSweepCsvLine(out, point);
+void AppendPointLine(std::string& out, const common::SweepPoint& point, PointFormat format) {
+    if (format == PointFormat::Csv) return common::AppendSweepCsvLine(out, point);
     AppendNumber(out, point.frequency);
     out += '\t';
     AppendNumber(out, point.amplitude);
@@ -42,7 +42,7 @@ void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat
     out += '\n';
 }
 
-std::string_view CsvHeader() { return num::SweepCsvHeader(); }
+std::string_view CsvHeader() { return common::SweepCsvHeader(); }
 
 BufferedOutput::BufferedOutput(int fd) : fd_(fd) { buffer_.reserve(kBlock + 256); }
 
@@ -69,13 +69,13 @@ SweepWriter::SweepWriter(BufferedOutput& out, PointFormat format) : out_(out), f
     if (format_ == PointFormat::Csv) out_.buffer() += CsvHeader();
 }
 
-void SweepWriter::takeSummary(num::Summary which, double value) {
+void SweepWriter::takeSummary(common::Summary which, double value) {
     if (format_ == PointFormat::Csv) return;
     AppendSummaryLine(out_.buffer(), which, value);
     out_.flushIfFull();
 }
 
-void SweepWriter::takePoint(const num::SweepPoint& point) {
+void SweepWriter::takePoint(const common::SweepPoint& point) {
     AppendPointLine(out_.buffer(), point, format_);
     out_.flushIfFull();
 }

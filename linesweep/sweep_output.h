@@ -5,22 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "sweep_receiver.h"
+#include "common/sweep_receiver.h"
 
 namespace linesweep {
 
 enum class PointFormat { Text, Csv };
 
 // The caption of a summary label, as the window shows it (UTF-8).
-std::string_view SummaryCaption(num::Summary which);
+std::string_view SummaryCaption(common::Summary which);
 
 // "caption\tvalue\n".
-void AppendSummaryLine(std::string& out, num::Summary which, double value);
+void AppendSummaryLine(std::string& out, common::Summary which, double value);
 
 // Text: "f\tA\tphase\n" with the process decimal separator.
 // Csv: "f,A,phase\r\n" with "." as the decimal mark whatever the separator,
 // so that no number splits into two fields.
-void AppendPointLine(std::string& out, const num::SweepPoint& point, PointFormat format);
+void AppendPointLine(std::string& out, const common::SweepPoint& point, PointFormat format);
 
 // The CSV header line, line end included.
 std::string_view CsvHeader();
@@ -49,12 +49,12 @@ private:
 
 // Receives a calculation's summaries and points and writes each at once in
 // the chosen format; CSV leaves out the summaries and starts with its header.
-class SweepWriter : public num::LineReceiver {
+class SweepWriter : public common::LineReceiver {
 public:
     SweepWriter(BufferedOutput& out, PointFormat format);
 
-    void takeSummary(num::Summary which, double value) override;
-    void takePoint(const num::SweepPoint& point) override;
+    void takeSummary(common::Summary which, double value) override;
+    void takePoint(const common::SweepPoint& point) override;
 
 private:
     BufferedOutput& out_;

@@ -1,4 +1,4 @@
-#include "chart_setup.h"
+#include "mirtal/chart_setup.h"
 
 #include <QBrush>
 #include <QChart>
@@ -10,9 +10,9 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "chart_menu.h"
-#include "chart_readout.h"
-#include "store_chart.h"
+#include "qtshared/chart_menu.h"
+#include "qtshared/chart_readout.h"
+#include "qtshared/store_chart.h"
 
 namespace mirtal {
 namespace {

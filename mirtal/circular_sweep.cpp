@@ -1,12 +1,12 @@
-#include "circular_sweep.h"
+#include "mirtal/circular_sweep.h"
 
-#include "number_text.h"
+#include "common/number_text.h"
 
 namespace mirtal {
 namespace {
 
-using num::Ext;
-using num::Stored;
+using common::Ext;
+using common::Stored;
 
 // Constants at the width the formulas need: integers enter exactly, the
 // others are the extended values nearest to their decimals.
@@ -28,11 +28,11 @@ const Ext kDecibelsPerNeper = 8.686L;  // 20 / ln 10 = 8.6859, rounded
 // Conductivities in S/m by combo-box index: copper, brass, silver.
 constexpr long double kMetalConductivity[] = {58000000.0L, 20000000.0L, 61000000.0L};
 
-Stored ReadField(const std::string& text) { return num::ReadStrict(text); }
+Stored ReadField(const std::string& text) { return common::ReadStrict(text); }
 
 }  // namespace
 
-void RunCircular(const CircularFields& fields, CircularState& state, num::SweepReceiver& receiver,
+void RunCircular(const CircularFields& fields, CircularState& state, common::SweepReceiver& receiver,
                  std::int64_t maxPoints) {
     // Fields in reading order; the first that fails to convert ends the run.
     const Stored L = ReadField(fields.length);
@@ -51,13 +51,13 @@ void RunCircular(const CircularFields& fields, CircularState& state, num::SweepR
     const Stored step = (Ext(fmax) - fmin) / kSteps;
 
     const Stored sigma = state.conductivity;
-    num::SweepBand(fmin, step, fmax, maxPoints, [&](const Stored f) {
+    common::SweepBand(fmin, step, fmax, maxPoints, [&](const Stored f) {
         // TE11 wall loss: α = 0.793·((fc/f)² + 0.418) / (a·√(1 − (fc/f)²)·√(λσ))
         // in dB/m, with λ = c / f; A = α / 8.686 in Np/m.
         // q = fc / f is formed afresh wherever it is used and never stored.
         const Stored u = (fc / f) * (fc / f) + kCutoffTerm;
-        const Stored s = num::Sqrt(1 - (fc / f) * (fc / f));
-        const Stored r = num::Sqrt((kLightSpeed * sigma) / f);
+        const Stored s = common::Sqrt(1 - (fc / f) * (fc / f));
+        const Stored r = common::Sqrt((kLightSpeed * sigma) / f);
         const Ext numerator = kLossFactor * u;
         const Ext denominator = (a * s) * r;
         const Stored alpha = numerator / denominator;
@@ -66,11 +66,11 @@ void RunCircular(const CircularFields& fields, CircularState& state, num::SweepR
         // one turn. The guide wavelength takes the root again in extended,
         // not the rounded s.
         const Stored lambda = kLightSpeed / f;
-        const Stored lambdaGuide = lambda / num::Sqrt(1 - (fc / f) * (fc / f));
+        const Stored lambdaGuide = lambda / common::Sqrt(1 - (fc / f) * (fc / f));
         const Stored beta = kTwoPi / lambdaGuide;
         const Ext turns = (beta * L) / kTwoPi;
-        const Stored phi = (turns - num::IntPart(turns)) * kTwoPi;
-        return num::SweepPoint{f.value(), A.value(), phi.value()};
+        const Stored phi = (turns - common::IntPart(turns)) * kTwoPi;
+        return common::SweepPoint{f.value(), A.value(), phi.value()};
     }, receiver);
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "extended.h"
-#include "sweep.h"
+#include "common/extended.h"
+#include "common/sweep.h"
 
 namespace mirtal {
 
@@ -26,13 +26,13 @@ struct CircularFields {
 // by a calculation that finds a metal selected and kept for later ones that
 // find none (0 at first). The window keeps one for its whole life.
 struct CircularState {
-    num::Stored conductivity;
+    common::Stored conductivity;
 };
 
 // Reads the fields strictly, in order, then sweeps, handing each point to the
 // receiver the moment it is computed; a sweep is bounded at `maxPoints`.
 // Calculation errors are thrown; what was handed on before stays handed on.
-void RunCircular(const CircularFields& fields, CircularState& state, num::SweepReceiver& receiver,
-                 std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
+void RunCircular(const CircularFields& fields, CircularState& state, common::SweepReceiver& receiver,
+                 std::int64_t maxPoints = common::kDefaultMaxSweepPoints);
 
 }  // namespace mirtal

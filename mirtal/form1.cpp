@@ -1,20 +1,20 @@
-#include "form1.h"
+#include "mirtal/form1.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "calc_application.h"
-#include "chart_readout.h"
-#include "chart_setup.h"
-#include "field_reading_hint.h"
-#include "field_reading_notes.h"
-#include "field_text.h"
-#include "handler_connection.h"
-#include "memo_store_row.h"
-#include "store_chart.h"
-#include "store_receiver.h"
+#include "qtshared/calc_application.h"
+#include "qtshared/chart_readout.h"
+#include "mirtal/chart_setup.h"
+#include "qtshared/field_reading_hint.h"
+#include "qtshared/field_reading_notes.h"
+#include "qtshared/field_text.h"
+#include "qtshared/handler_connection.h"
+#include "qtshared/memo_store_row.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/store_receiver.h"
 #include "ui_form1.h"
 
 // The pictures live in this static library; register them before first use

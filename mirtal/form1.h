@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "circular_sweep.h"
-#include "point_store.h"
+#include "mirtal/circular_sweep.h"
+#include "qtshared/point_store.h"
 
 class QMenu;
 

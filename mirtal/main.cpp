@@ -1,6 +1,6 @@
 // The circular-waveguide calculator: one window, no arguments, no files.
-#include "calc_application.h"
-#include "form1.h"
+#include "qtshared/calc_application.h"
+#include "mirtal/form1.h"
 
 int main(int argc, char** argv) {
     qtshared::CalcApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "axis_fit.h"
+#include "qtshared/axis_fit.h"
 
 #include <QChart>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <tuple>
 
-#include "decimal_separator.h"
+#include "common/decimal_separator.h"
 
 namespace qtshared {
 namespace {
@@ -84,7 +84,7 @@ int TicksThatFit(const QValueAxis* axis, double low, double high, const QChart* 
 // separators, plain digits and minus sign. Qt formats localized labels with a
 // QLocale, so this is a locale whose decimal point is the separator.
 QLocale LabelLocale() {
-    const QString separator(QLatin1Char(num::DecimalSeparator()));
+    const QString separator(QLatin1Char(common::DecimalSeparator()));
     static QString cachedFor;
     static QLocale cached = QLocale::c();
     if (separator != cachedFor) {

@@ -1,4 +1,4 @@
-#include "calc_application.h"
+#include "qtshared/calc_application.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,9 +8,9 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "decimal_separator.h"
-#include "error_text.h"
-#include "platform.h"
+#include "common/decimal_separator.h"
+#include "common/error_text.h"
+#include "common/platform.h"
 
 namespace qtshared {
 namespace {
@@ -54,7 +54,7 @@ QString ClassicFamily() {
 void SetErrorPresenter(ErrorPresenter presenter) { Presenter() = std::move(presenter); }
 
 void ShowError(const std::exception& error) {
-    const QString text = QString::fromStdString(num::ErrorBoxText(error.what()));
+    const QString text = QString::fromStdString(common::ErrorBoxText(error.what()));
     const QString title = ApplicationTitle();
     if (Presenter())
         Presenter()(text, title);
@@ -63,7 +63,7 @@ void ShowError(const std::exception& error) {
 }
 
 QString ApplicationTitle() {
-    return QString::fromStdString(num::ApplicationTitle(platform::ProgramFilePath()));
+    return QString::fromStdString(common::ApplicationTitle(platform::ProgramFilePath()));
 }
 
 QFont ClassicFont(int pixelHeight) {
@@ -91,17 +91,17 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
 }
 
 CalcApplication::CalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    num::LoadDecimalSeparatorFromLocale();
+    common::LoadDecimalSeparatorFromLocale();
     setFont(ClassicFont(11));
     InstallQtTranslations(QLocale());
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) num::LoadDecimalSeparatorFromLocale();
+    if (event->type() == QEvent::LocaleChange) common::LoadDecimalSeparatorFromLocale();
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        // num::Exception derives from std::exception; anything else from the
+        // common::Exception derives from std::exception; anything else from the
         // standard library is shown the same way rather than ending the program.
         ShowError(error);
     }

@@ -1,13 +1,13 @@
-#include "chart_menu.h"
+#include "qtshared/chart_menu.h"
 
 #include <QChartView>
 #include <QMenu>
 #include <QPointer>
 
-#include "result_saving.h"
-#include "save_actions.h"
-#include "store_chart.h"
-#include "store_point_source.h"
+#include "qtshared/result_saving.h"
+#include "qtshared/save_actions.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/store_point_source.h"
 
 namespace qtshared {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart_readout.h"
+#include "qtshared/chart_readout.h"
 
 #include <QApplication>
 #include <QChart>
@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "nearest_point.h"
-#include "number_string.h"
-#include "store_chart.h"
+#include "qtshared/nearest_point.h"
+#include "qtshared/format_general_qstring.h"
+#include "qtshared/store_chart.h"
 
 namespace qtshared {
 namespace {
@@ -96,9 +96,9 @@ QString ReadoutText(PointColumn column, double frequency, double value) {
                          : column == PointColumn::Phase   ? QStringLiteral("ФЧХ")
                                                           : QStringLiteral("f");
     QString text = QStringLiteral("f = ");
-    AppendNumberText(text, frequency);
+    AppendFormatGeneral(text, frequency);
     text += u'\n' + name + QStringLiteral(" = ");
-    AppendNumberText(text, value);
+    AppendFormatGeneral(text, value);
     return text;
 }
 

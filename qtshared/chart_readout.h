@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 class QChartView;
 class QLineSeries;

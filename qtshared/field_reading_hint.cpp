@@ -1,4 +1,4 @@
-#include "field_reading_hint.h"
+#include "qtshared/field_reading_hint.h"
 
 #include <QEvent>
 #include <QLineEdit>

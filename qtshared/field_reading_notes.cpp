@@ -1,4 +1,4 @@
-#include "field_reading_notes.h"
+#include "qtshared/field_reading_notes.h"
 
 #include <QStringList>
 
@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "error_text.h"
-#include "errors.h"
-#include "extended.h"
-#include "field_text.h"
-#include "number_string.h"
-#include "number_text.h"
+#include "common/error_text.h"
+#include "common/errors.h"
+#include "common/extended.h"
+#include "qtshared/field_text.h"
+#include "qtshared/format_general_qstring.h"
+#include "common/number_text.h"
 
 namespace qtshared {
 namespace {
 
-QString BoxText(const std::exception& error) { return QString::fromStdString(num::ErrorBoxText(error.what())); }
+QString BoxText(const std::exception& error) { return QString::fromStdString(common::ErrorBoxText(error.what())); }
 
 QString FromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -41,7 +41,7 @@ QString StopPlace(std::string_view bytes, std::size_t position) {
     return QStringLiteral("Чтение остановилось на символе %1: %2").arg(place).arg(shown);
 }
 
-QString ValueLine(double value) { return QStringLiteral("Будет использовано значение: ") + NumberText(value); }
+QString ValueLine(double value) { return QStringLiteral("Будет использовано значение: ") + FormatGeneralQString(value); }
 
 }  // namespace
 
@@ -49,8 +49,8 @@ QString StrictReadingNote(const QString& text) {
     try {
         // Read and stored exactly as the calculation does; the store fails
         // for a magnitude beyond the double range.
-        [[maybe_unused]] const num::Stored stored = num::ReadStrict(Utf8(text));
-    } catch (const num::Exception& error) {
+        [[maybe_unused]] const common::Stored stored = common::ReadStrict(Utf8(text));
+    } catch (const common::Exception& error) {
         return BoxText(error);
     }
     return {};
@@ -61,9 +61,9 @@ QString LenientReadingNote(const QString& text) {
     QStringList lines;
     std::size_t position = 0;
     try {
-        const num::LenientResult reading = num::ReadLenient(bytes);
+        const common::LenientResult reading = common::ReadLenient(bytes);
         position = reading.position;
-        const num::Stored stored = reading.value;  // the calculation's own store
+        const common::Stored stored = reading.value;  // the calculation's own store
         const double value = stored.value();
         if (position != 0) {
             lines << (text.isEmpty() ? QStringLiteral("Поле пустое") : QStringLiteral("Текст прочитан не до конца"))
@@ -75,7 +75,7 @@ QString LenientReadingNote(const QString& text) {
                   << QStringLiteral("Расчет с бесконечной величиной может закончиться ошибкой "
                                     "или дать бессмысленные результаты");
         }
-    } catch (const num::EOverflow& error) {
+    } catch (const common::EOverflow& error) {
         // Too many digits, a scale beyond the extended range, or a value
         // beyond the double range at the store: the calculation stops here.
         lines << QStringLiteral("Число слишком велико для расчета")

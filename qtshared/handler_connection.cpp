@@ -1,8 +1,8 @@
-#include "handler_connection.h"
+#include "qtshared/handler_connection.h"
 
 #include <exception>
 
-#include "calc_application.h"
+#include "qtshared/calc_application.h"
 
 namespace qtshared {
 

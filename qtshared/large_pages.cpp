@@ -1,4 +1,4 @@
-#include "large_pages.h"
+#include "qtshared/large_pages.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "memo_box.h"
+#include "qtshared/memo_box.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "memo_menu.h"
+#include "qtshared/memo_menu.h"
 
 namespace qtshared {
 namespace {

@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QStringList>
 
-#include "memo_lines.h"
+#include "qtshared/memo_lines.h"
 
 class QItemSelectionModel;
 class QLineEdit;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "memo_box.h"
+#include "qtshared/memo_box.h"
 
 namespace qtshared {
 namespace {

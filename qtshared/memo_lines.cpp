@@ -1,8 +1,8 @@
-#include "memo_lines.h"
+#include "qtshared/memo_lines.h"
 
 #include <algorithm>
 
-#include "number_string.h"
+#include "qtshared/format_general_qstring.h"
 
 namespace qtshared {
 
@@ -23,7 +23,7 @@ QString MemoLines::line(qsizetype row) const {
     const Place place = locate(row);
     const MemoSegment& segment = segments_[place.segment];
     if (!segment.store) return segment.lines.at(place.offset);
-    return NumberText(segment.store->value(segment.column, segment.first + place.offset));
+    return FormatGeneralQString(segment.store->value(segment.column, segment.first + place.offset));
 }
 
 void MemoLines::appendLineTo(qsizetype row, QString& out) const {
@@ -32,7 +32,7 @@ void MemoLines::appendLineTo(qsizetype row, QString& out) const {
     if (!segment.store)
         out.append(segment.lines.at(place.offset));
     else
-        AppendNumberText(out, segment.store->value(segment.column, segment.first + place.offset));
+        AppendFormatGeneral(out, segment.store->value(segment.column, segment.first + place.offset));
 }
 
 QStringList MemoLines::lines() const {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 namespace qtshared {
 

@@ -1,4 +1,4 @@
-#include "memo_menu.h"
+#include "qtshared/memo_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "memo_box.h"
-#include "save_actions.h"
-#include "store_point_source.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/save_actions.h"
+#include "qtshared/store_point_source.h"
 
 namespace qtshared {
 namespace {

@@ -1,7 +1,7 @@
-#include "memo_store_row.h"
+#include "qtshared/memo_store_row.h"
 
-#include "memo_box.h"
-#include "memo_lines.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/memo_lines.h"
 
 namespace qtshared {
 

@@ -2,7 +2,7 @@
 // The memo line that lists a given row of a point store, found through the
 // memo's segments: literal lines (an initial empty line, a design's text)
 // and ranges of store rows may stand in any order before it.
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 namespace qtshared {
 

@@ -1,4 +1,4 @@
-#include "nearest_point.h"
+#include "qtshared/nearest_point.h"
 
 #include <QChart>
 #include <QValueAxis>

@@ -4,7 +4,7 @@
 // the cursor's x, and only the points around it are measured.
 #include <QPointF>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 class QChart;
 class QXYSeries;

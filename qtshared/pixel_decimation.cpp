@@ -1,4 +1,4 @@
-#include "pixel_decimation.h"
+#include "qtshared/pixel_decimation.h"
 
 #include <cmath>
 #include <limits>

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointF>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 namespace qtshared {
 

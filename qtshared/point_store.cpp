@@ -1,4 +1,4 @@
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 #include <algorithm>
 #include <cmath>

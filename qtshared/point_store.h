@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "large_pages.h"
+#include "qtshared/large_pages.h"
 
 namespace qtshared {
 

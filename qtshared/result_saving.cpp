@@ -1,4 +1,4 @@
-#include "result_saving.h"
+#include "qtshared/result_saving.h"
 
 #include <QChartView>
 #include <QGuiApplication>
@@ -9,8 +9,8 @@
 
 #include <exception>
 
-#include "calc_application.h"
-#include "sweep_csv.h"
+#include "qtshared/calc_application.h"
+#include "common/sweep_csv.h"
 
 namespace qtshared {
 namespace {
@@ -97,7 +97,7 @@ void WriteChartImage(QChartView& view, const QString& path, ImageFormat format) 
 void WriteSweepCsvFile(const PointSource& points, const QString& path) {
     QSaveFile file(path);
     Open(file);
-    num::WriteSweepCsv(points.count(), points.pointAt, [&file](std::string_view text) {
+    common::WriteSweepCsv(points.count(), points.pointAt, [&file](std::string_view text) {
         const auto size = static_cast<qint64>(text.size());
         if (file.write(text.data(), size) != size) Fail(file.fileName(), file.errorString());
     });

@@ -9,7 +9,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "sweep.h"
+#include "common/sweep.h"
 
 class QChartView;
 
@@ -23,7 +23,7 @@ class SaveError : public std::runtime_error {
 // The points a window shows, in delivery order, read at the moment of saving.
 struct PointSource {
     std::function<std::size_t()> count;
-    std::function<num::SweepPoint(std::size_t index)> pointAt;
+    std::function<common::SweepPoint(std::size_t index)> pointAt;
 };
 
 enum class ImageFormat { Png, Svg };

@@ -1,11 +1,11 @@
-#include "save_actions.h"
+#include "qtshared/save_actions.h"
 
 #include <QAction>
 #include <QChartView>
 #include <QMenu>
 
-#include "result_saving.h"
-#include "save_path_dialog.h"
+#include "qtshared/result_saving.h"
+#include "qtshared/save_path_dialog.h"
 
 namespace qtshared {
 

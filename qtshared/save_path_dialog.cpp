@@ -1,4 +1,4 @@
-#include "save_path_dialog.h"
+#include "qtshared/save_path_dialog.h"
 
 #include <QFileDialog>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "store_chart.h"
+#include "qtshared/store_chart.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -7,8 +7,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "axis_fit.h"
-#include "pixel_decimation.h"
+#include "qtshared/axis_fit.h"
+#include "qtshared/pixel_decimation.h"
 
 namespace qtshared {
 

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QRectF>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 class QChart;
 class QLineSeries;

@@ -1,10 +1,10 @@
-#include "store_point_source.h"
+#include "qtshared/store_point_source.h"
 
 #include <QPointer>
 
 namespace qtshared {
 
-num::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row) {
+common::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row) {
     return {store.frequency(row), store.value(PointColumn::Amplitude, row), store.value(PointColumn::Phase, row)};
 }
 

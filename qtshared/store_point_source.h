@@ -1,13 +1,13 @@
 #pragma once
 // A point store read as the points to save: every row in delivery order, all
 // three columns, as the calculations delivered them.
-#include "point_store.h"
-#include "result_saving.h"
+#include "qtshared/point_store.h"
+#include "qtshared/result_saving.h"
 
 namespace qtshared {
 
 // One stored row, in delivery order, as the sweep point it was delivered as.
-num::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row);
+common::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row);
 
 // Reads the store at the moment of saving; a destroyed store has no points.
 PointSource StorePointSource(const PointStore& store);

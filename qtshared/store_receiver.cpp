@@ -1,15 +1,15 @@
-#include "store_receiver.h"
+#include "qtshared/store_receiver.h"
 
 #include <QLabel>
 
-#include "number_string.h"
+#include "qtshared/format_general_qstring.h"
 
 namespace qtshared {
 
-void StoreReceiver::takeSummary(num::Summary which, double value) {
+void StoreReceiver::takeSummary(common::Summary which, double value) {
     QLabel* label = summaryLabels_.value(static_cast<qsizetype>(which));
     if (!label) return;
-    label->setText(NumberText(value));
+    label->setText(FormatGeneralQString(value));
     label->adjustSize();
 }
 

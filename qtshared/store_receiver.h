@@ -7,24 +7,24 @@
 
 #include <utility>
 
-#include "point_store.h"
-#include "sweep_receiver.h"
+#include "qtshared/point_store.h"
+#include "common/sweep_receiver.h"
 
 class QLabel;
 
 namespace qtshared {
 
-class StoreReceiver : public num::LineReceiver {
+class StoreReceiver : public common::LineReceiver {
 public:
     // `summaryLabels[k]` shows summary value k (none for mirtal).
     explicit StoreReceiver(PointStore& store, QList<QLabel*> summaryLabels = {})
         : store_(store), summaryLabels_(std::move(summaryLabels)) {}
 
-    void takePoint(const num::SweepPoint& point) override {
+    void takePoint(const common::SweepPoint& point) override {
         store_.append(point.frequency, point.amplitude, point.phase);
     }
     // Writes the value into its label at once and fits the label to it.
-    void takeSummary(num::Summary which, double value) override;
+    void takeSummary(common::Summary which, double value) override;
 
     // Runs `calculation` (which hands its outputs to this receiver), then tells
     // the views; a calculation error goes on to the caller after that.

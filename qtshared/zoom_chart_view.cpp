@@ -1,4 +1,4 @@
-#include "zoom_chart_view.h"
+#include "qtshared/zoom_chart_view.h"
 
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -10,8 +10,8 @@
 #include <tuple>
 #include <utility>
 
-#include "axis_fit.h"
-#include "store_chart.h"
+#include "qtshared/axis_fit.h"
+#include "qtshared/store_chart.h"
 
 namespace qtshared {
 namespace {

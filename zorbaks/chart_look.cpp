@@ -1,4 +1,4 @@
-#include "chart_look.h"
+#include "zorbaks/chart_look.h"
 
 #include <QChart>
 #include <QChartView>
@@ -10,10 +10,10 @@
 #include <QLinearGradient>
 #include <QValueAxis>
 
-#include "chart_menu.h"
-#include "chart_readout.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "qtshared/chart_menu.h"
+#include "qtshared/chart_readout.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 class QChartView;
 

@@ -1,13 +1,13 @@
-#include "chart_window.h"
+#include "zorbaks/chart_window.h"
 
 #include <QChartView>
 
-#include "chart_look.h"
-#include "chart_readout.h"
-#include "label_caption.h"
-#include "memo_box.h"
-#include "memo_store_row.h"
-#include "store_chart.h"
+#include "zorbaks/chart_look.h"
+#include "qtshared/chart_readout.h"
+#include "zorbaks/label_caption.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/memo_store_row.h"
+#include "qtshared/store_chart.h"
 
 void ChartWindow::showInFront() {
     show();

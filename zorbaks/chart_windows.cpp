@@ -1,6 +1,6 @@
-#include "chart_windows.h"
+#include "zorbaks/chart_windows.h"
 
-#include "chart_look.h"
+#include "zorbaks/chart_look.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
 #include "ui_form4.h"

@@ -3,7 +3,7 @@
 // Form3) and of the rectangular waveguide (Form4, Form5).
 #include <memory>
 
-#include "chart_window.h"
+#include "zorbaks/chart_window.h"
 
 namespace Ui {
 class Form2;

@@ -1,12 +1,12 @@
-#include "count_sweep.h"
-#include "line_reading.h"
-#include "line_sweeps.h"
+#include "zorbaks/count_sweep.h"
+#include "zorbaks/line_reading.h"
+#include "zorbaks/line_sweeps.h"
 
 namespace zorbaks {
 namespace {
 
-using num::Ext;
-using num::Stored;
+using common::Ext;
+using common::Stored;
 
 // 2·η0 with η0 = 376.8 Ω, the free-space impedance rounded (376.73 Ω).
 constexpr Ext kTwiceFreeSpaceImpedance = 753.6L;
@@ -21,10 +21,10 @@ struct CoaxialLine {
     // conductor loss multiplies by G; this calculation divides, and its
     // digits are kept.
     Stored attenuation(Stored f) const {
-        const Ext root = num::Sqrt(((kPi * f) * mu0) / sigma);
+        const Ext root = common::Sqrt(((kPi * f) * mu0) / sigma);
         const Stored Rs = root / (kTwiceFreeSpaceImpedance * b);
         const Ext numerator = b / a + 1;
-        const Ext logarithm = num::Ln(b / a);
+        const Ext logarithm = common::Ln(b / a);
         const Stored G = numerator / logarithm;
         return Stored(Rs / G);
     }
@@ -33,18 +33,18 @@ struct CoaxialLine {
     // stored. Its fraction is what the summary shows, and the phase figure
     // is that fraction × 2 × 3.14: the radians are reduced as if they were
     // turns, and those digits are kept.
-    Ext phaseLength(Stored f) const { return num::Sqrt(eps0 * mu0) * ((kTwoPi * L) * f); }
+    Ext phaseLength(Stored f) const { return common::Sqrt(eps0 * mu0) * ((kTwoPi * L) * f); }
 
     // The fractional part, truncated toward zero through a 64-bit integer.
     static Ext fraction(Ext t) {
-        const std::int64_t whole = num::TruncToInt64(t);
+        const std::int64_t whole = common::TruncToInt64(t);
         return t - Ext(whole);
     }
 };
 
 }  // namespace
 
-void RunCoaxial(const LineFields& fields, num::LineReceiver& receiver, std::int64_t maxPoints) {
+void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::int64_t maxPoints) {
     // E is read and stored but feeds nothing; τ only feeds the pulse band.
     const LineValues in = ReadLineFields(fields);
     // ε0 and μ0 as the calculation holds them (textbook 8.854e-12 F/m and
@@ -63,23 +63,23 @@ void RunCoaxial(const LineFields& fields, num::LineReceiver& receiver, std::int6
     // The pulse band fmid ∓ 1/τ feeds no output; it only fails for τ = 0.
     [[maybe_unused]] const Stored pulseLow = fmid - (1 / Ext(in.pulse));
     [[maybe_unused]] const Stored pulseHigh = (1 / Ext(in.pulse)) + fmid;
-    receiver.takeSummary(num::Summary::Fmax, fmax.value());
-    receiver.takeSummary(num::Summary::Fmin, fmin.value());
+    receiver.takeSummary(common::Summary::Fmax, fmax.value());
+    receiver.takeSummary(common::Summary::Fmin, fmin.value());
 
     const Stored alphaMin = line.attenuation(fmin);
-    receiver.takeSummary(num::Summary::AmplitudeAtFmin, alphaMin.value());
+    receiver.takeSummary(common::Summary::AmplitudeAtFmin, alphaMin.value());
     const Stored alphaMax = line.attenuation(fmax);
-    receiver.takeSummary(num::Summary::AmplitudeAtFmax, alphaMax.value());
+    receiver.takeSummary(common::Summary::AmplitudeAtFmax, alphaMax.value());
 
     const Stored phiMin = CoaxialLine::fraction(line.phaseLength(fmin));
     const Stored phiMax = CoaxialLine::fraction(line.phaseLength(fmax));
-    receiver.takeSummary(num::Summary::PhaseAtFmax, phiMax.value());
-    receiver.takeSummary(num::Summary::PhaseAtFmin, phiMin.value());
+    receiver.takeSummary(common::Summary::PhaseAtFmax, phiMax.value());
+    receiver.takeSummary(common::Summary::PhaseAtFmin, phiMin.value());
 
     SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
         const Stored alpha = line.attenuation(f);
         const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kPi;
-        return num::SweepPoint{f.value(), alpha.value(), p.value()};
+        return common::SweepPoint{f.value(), alpha.value(), p.value()};
     }, receiver);
 }
 

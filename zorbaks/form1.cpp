@@ -1,14 +1,14 @@
-#include "form1.h"
+#include "zorbaks/form1.h"
 
-#include "calc_application.h"
-#include "chart_windows.h"
-#include "field_reading_hint.h"
-#include "field_reading_notes.h"
-#include "field_text.h"
-#include "handler_connection.h"
-#include "label_caption.h"
-#include "memo_box.h"
-#include "store_receiver.h"
+#include "qtshared/calc_application.h"
+#include "zorbaks/chart_windows.h"
+#include "qtshared/field_reading_hint.h"
+#include "qtshared/field_reading_notes.h"
+#include "qtshared/field_text.h"
+#include "qtshared/handler_connection.h"
+#include "zorbaks/label_caption.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/store_receiver.h"
 #include "ui_form1.h"
 
 using qtshared::FieldText;
@@ -78,7 +78,7 @@ zorbaks::LineFields TForm1::rectangularFields() const {
             .pulse = FieldText(ui->Edit16)};
 }
 
-// Indexed by num::Summary.
+// Indexed by common::Summary.
 QList<QLabel*> TForm1::coaxialSummaryLabels() const {
     return {ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25};
 }

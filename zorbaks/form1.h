@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "line_sweeps.h"
-#include "point_store.h"
+#include "zorbaks/line_sweeps.h"
+#include "qtshared/point_store.h"
 
 class ChartWindow;
 class QLabel;

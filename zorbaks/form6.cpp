@@ -1,6 +1,6 @@
-#include "form6.h"
+#include "zorbaks/form6.h"
 
-#include "calc_application.h"
+#include "qtshared/calc_application.h"
 #include "ui_form6.h"
 
 TForm6::TForm6() : ui(std::make_unique<Ui::Form6>()) {

@@ -1,4 +1,4 @@
-#include "label_caption.h"
+#include "zorbaks/label_caption.h"
 
 #include <QLabel>
 

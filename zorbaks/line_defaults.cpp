@@ -1,4 +1,4 @@
-#include "line_sweeps.h"
+#include "zorbaks/line_sweeps.h"
 
 namespace zorbaks {
 

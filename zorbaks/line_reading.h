@@ -2,19 +2,19 @@
 // Reading and constants shared by the two line calculations.
 #include <string>
 
-#include "extended.h"
-#include "line_sweeps.h"
-#include "number_text.h"
+#include "common/extended.h"
+#include "zorbaks/line_sweeps.h"
+#include "common/number_text.h"
 
 namespace zorbaks {
 
 // A field read leniently (malformed text gives the digits read so far) and
 // stored as a double at once.
-inline num::Stored ReadLenientField(const std::string& text) { return num::ReadLenient(text).value; }
+inline common::Stored ReadLenientField(const std::string& text) { return common::ReadLenient(text).value; }
 
 // The nine fields as numbers.
 struct LineValues {
-    num::Stored N, E, L, a, b, lambdaMin, lambdaMax, sigma, pulse;
+    common::Stored N, E, L, a, b, lambdaMin, lambdaMax, sigma, pulse;
 };
 
 // Each field read and stored in the column's order, so that a field too large
@@ -32,11 +32,11 @@ inline LineValues ReadLineFields(const LineFields& fields) {
 }
 
 // A physical constant held as a double.
-inline num::Stored DoubleConstant(double value) { return num::Ext(static_cast<long double>(value)); }
+inline common::Stored DoubleConstant(double value) { return common::Ext(static_cast<long double>(value)); }
 
 // π and 2π to two decimals, held in extended: the phase figures of both lines
 // take a turn as 6.28 and its half as 3.14.
-inline constexpr num::Ext kPi = 3.14L;
-inline constexpr num::Ext kTwoPi = 6.28L;
+inline constexpr common::Ext kPi = 3.14L;
+inline constexpr common::Ext kTwoPi = 6.28L;
 
 }  // namespace zorbaks

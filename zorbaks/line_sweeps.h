@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "sweep.h"
-#include "sweep_receiver.h"
+#include "common/sweep.h"
+#include "common/sweep_receiver.h"
 
 namespace zorbaks {
 
@@ -29,9 +29,9 @@ LineFields RectangularDefaults();
 
 // Each throws the calculation error of the step that fails; what was handed
 // on before it stays handed on. A sweep is bounded at `maxPoints`.
-void RunCoaxial(const LineFields& fields, num::LineReceiver& receiver,
-                std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
-void RunRectangular(const LineFields& fields, num::LineReceiver& receiver,
-                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints);
+void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver,
+                std::int64_t maxPoints = common::kDefaultMaxSweepPoints);
+void RunRectangular(const LineFields& fields, common::LineReceiver& receiver,
+                    std::int64_t maxPoints = common::kDefaultMaxSweepPoints);
 
 }  // namespace zorbaks

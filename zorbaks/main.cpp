@@ -1,6 +1,6 @@
 // zorbaks: the coaxial line and the rectangular waveguide side by side.
-#include "calc_application.h"
-#include "zorbaks_windows.h"
+#include "qtshared/calc_application.h"
+#include "zorbaks/zorbaks_windows.h"
 
 int main(int argc, char** argv) {
     qtshared::CalcApplication app(argc, argv);

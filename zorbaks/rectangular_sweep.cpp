@@ -1,12 +1,12 @@
-#include "count_sweep.h"
-#include "line_reading.h"
-#include "line_sweeps.h"
+#include "zorbaks/count_sweep.h"
+#include "zorbaks/line_reading.h"
+#include "zorbaks/line_sweeps.h"
 
 namespace zorbaks {
 namespace {
 
-using num::Ext;
-using num::Stored;
+using common::Ext;
+using common::Stored;
 
 // 8.686 · √(π·μ0·c) / η0 = 8.686 / √120 = 0.7929…, rounded (μ0 = 4π·10⁻⁷ H/m,
 // η0 = 120π Ω): turns 1 / (b·√(λσ)) into the surface-resistance loss in dB/m.
@@ -22,10 +22,10 @@ struct RectangularGuide {
     // λg = λ / √(1 − (λ / 2a)²), λ = c / f, the fraction × 2 × 3.14.
     Stored phase(Stored f) const {
         const Ext r = c / ((2 * Ext(a)) * f);
-        const Ext s = num::Sqrt(1 - r * r);
+        const Ext s = common::Sqrt(1 - r * r);
         const Ext g = ((kTwoPi * f) * L) / c;
         const Ext x = (s * g) / kTwoPi;  // L in guide wavelengths
-        return Stored(((x - num::IntPart(x)) * 2) * kPi);
+        return Stored(((x - common::IntPart(x)) * 2) * kPi);
     }
 
     // TE10 wall loss: 0.793·(1 + (2b/a)·(fc/f)²) / (b·√(λσ)·√(1 − (fc/f)²))
@@ -33,15 +33,15 @@ struct RectangularGuide {
     Stored amplitude(Stored f) const {
         const Ext q = (fc / f) * (fc / f);
         const Ext u = (q * ((2 * Ext(b)) / a) + 1) * kLossFactor;
-        const Ext v = num::Sqrt((c / f) * sigma) * b;
-        const Ext w = num::Sqrt(1 - (fc / f) * (fc / f)) * v;
+        const Ext v = common::Sqrt((c / f) * sigma) * b;
+        const Ext w = common::Sqrt(1 - (fc / f) * (fc / f)) * v;
         return Stored((u / w) / kDecibelsPerNeper);
     }
 };
 
 }  // namespace
 
-void RunRectangular(const LineFields& fields, num::LineReceiver& receiver, std::int64_t maxPoints) {
+void RunRectangular(const LineFields& fields, common::LineReceiver& receiver, std::int64_t maxPoints) {
     // E and the pulse time are read and stored but feed nothing.
     const LineValues in = ReadLineFields(fields);
     const Stored c = DoubleConstant(3e8);
@@ -54,7 +54,7 @@ void RunRectangular(const LineFields& fields, num::LineReceiver& receiver, std::
     // λc = 2 / √((m/a)² + (n/b)²), formed term by term so that b = 0 fails
     // (0 / 0) even though n = 0 drops it from the value.
     const Ext mOverA = m / in.a;
-    const Ext root = num::Sqrt(mOverA * mOverA);
+    const Ext root = common::Sqrt(mOverA * mOverA);
     const Ext nOverB = n / in.b;
     const Ext nTerm = nOverB * nOverB;
     const Stored lambdaCutoff = 2 / (root + nTerm);
@@ -65,17 +65,17 @@ void RunRectangular(const LineFields& fields, num::LineReceiver& receiver, std::
     const Stored phaseAtFmax = guide.phase(fmax);
     const Stored amplitudeAtFmax = guide.amplitude(fmax);
     const Stored amplitudeAtFmin = guide.amplitude(fmin);
-    receiver.takeSummary(num::Summary::Fmax, fmax.value());
-    receiver.takeSummary(num::Summary::Fmin, fmin.value());
-    receiver.takeSummary(num::Summary::AmplitudeAtFmin, amplitudeAtFmin.value());
-    receiver.takeSummary(num::Summary::AmplitudeAtFmax, amplitudeAtFmax.value());
-    receiver.takeSummary(num::Summary::PhaseAtFmax, phaseAtFmax.value());
-    receiver.takeSummary(num::Summary::PhaseAtFmin, phaseAtFmin.value());
+    receiver.takeSummary(common::Summary::Fmax, fmax.value());
+    receiver.takeSummary(common::Summary::Fmin, fmin.value());
+    receiver.takeSummary(common::Summary::AmplitudeAtFmin, amplitudeAtFmin.value());
+    receiver.takeSummary(common::Summary::AmplitudeAtFmax, amplitudeAtFmax.value());
+    receiver.takeSummary(common::Summary::PhaseAtFmax, phaseAtFmax.value());
+    receiver.takeSummary(common::Summary::PhaseAtFmin, phaseAtFmin.value());
 
     SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
         const Stored A = guide.amplitude(f);
         const Stored P = guide.phase(f);
-        return num::SweepPoint{f.value(), A.value(), P.value()};
+        return common::SweepPoint{f.value(), A.value(), P.value()};
     }, receiver);
 }
 

@@ -1,4 +1,4 @@
-#include "zorbaks_windows.h"
+#include "zorbaks/zorbaks_windows.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,9 +2,9 @@
 // The six windows of the program, which live as long as it runs.
 #include <memory>
 
-#include "chart_windows.h"
-#include "form1.h"
-#include "form6.h"
+#include "zorbaks/chart_windows.h"
+#include "zorbaks/form1.h"
+#include "zorbaks/form6.h"
 
 struct ZorbaksWindows {
     std::unique_ptr<TForm1> form1;

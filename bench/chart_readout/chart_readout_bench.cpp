@@ -25,10 +25,10 @@
 #include <random>
 #include <vector>
 
-#include "chart_readout.h"
-#include "nearest_point.h"
-#include "point_store.h"
-#include "store_chart.h"
+#include "qtshared/chart_readout.h"
+#include "qtshared/nearest_point.h"
+#include "qtshared/point_store.h"
+#include "qtshared/store_chart.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "extended.h"
-#include "number_text.h"
+#include "common/decimal_separator.h"
+#include "common/extended.h"
+#include "common/number_text.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Sample {
 };
 
 Sample MakeSample(bool any_double) {
-    num::SetDecimalSeparator('.');
+    common::SetDecimalSeparator('.');
     std::mt19937_64 engine(any_double ? 2 : 1);
     Sample sample;
     while (sample.values.size() < kCount) {
@@ -41,7 +41,7 @@ Sample MakeSample(bool any_double) {
             if (engine() % 2) v = -v;
         }
         sample.values.push_back(v);
-        sample.texts.push_back(num::FormatGeneral(num::Ext(static_cast<long double>(v))));
+        sample.texts.push_back(common::FormatGeneral(common::Ext(static_cast<long double>(v))));
     }
     return sample;
 }
@@ -54,10 +54,10 @@ const Sample& SampleFor(const benchmark::State& state) {
 
 void BM_FormatGeneral(benchmark::State& state) {
     const Sample& sample = SampleFor(state);
-    char buffer[num::kFormatGeneralMax];
+    char buffer[common::kFormatGeneralMax];
     for (auto _ : state) {
         for (const double v : sample.values) {
-            benchmark::DoNotOptimize(num::FormatGeneral(num::Ext(static_cast<long double>(v)), buffer));
+            benchmark::DoNotOptimize(common::FormatGeneral(common::Ext(static_cast<long double>(v)), buffer));
             benchmark::ClobberMemory();
         }
     }
@@ -66,7 +66,7 @@ void BM_FormatGeneral(benchmark::State& state) {
 
 void BM_Snprintf15g(benchmark::State& state) {
     const Sample& sample = SampleFor(state);
-    char buffer[num::kFormatGeneralMax];
+    char buffer[common::kFormatGeneralMax];
     for (auto _ : state) {
         for (const double v : sample.values) {
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.15g", v));
@@ -79,7 +79,7 @@ void BM_Snprintf15g(benchmark::State& state) {
 void BM_ReadStrict(benchmark::State& state) {
     const Sample& sample = SampleFor(state);
     for (auto _ : state) {
-        for (const std::string& text : sample.texts) benchmark::DoNotOptimize(num::ReadStrict(text).value());
+        for (const std::string& text : sample.texts) benchmark::DoNotOptimize(common::ReadStrict(text).value());
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -87,7 +87,7 @@ void BM_ReadStrict(benchmark::State& state) {
 void BM_ReadLenient(benchmark::State& state) {
     const Sample& sample = SampleFor(state);
     for (auto _ : state) {
-        for (const std::string& text : sample.texts) benchmark::DoNotOptimize(num::ReadLenient(text).value.value());
+        for (const std::string& text : sample.texts) benchmark::DoNotOptimize(common::ReadLenient(text).value.value());
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }

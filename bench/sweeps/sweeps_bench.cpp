@@ -5,24 +5,24 @@
 #include <functional>
 #include <string>
 
-#include "circular_sweep.h"
-#include "line_sweeps.h"
-#include "number_text.h"
-#include "sweep_output.h"
+#include "mirtal/circular_sweep.h"
+#include "zorbaks/line_sweeps.h"
+#include "common/number_text.h"
+#include "linesweep/sweep_output.h"
 
 namespace {
 
 // Formats each point into a buffer, as a memo line or an output line would.
-struct FormattingReceiver : num::LineReceiver {
+struct FormattingReceiver : common::LineReceiver {
     std::size_t points = 0;
     std::size_t characters = 0;  // keeps the formatting observable
 
-    void takeSummary(num::Summary, double) override {}
-    void takePoint(const num::SweepPoint& point) override {
-        char text[3 * num::kFormatGeneralMax];
-        std::size_t length = num::FormatGeneral(num::Ext(static_cast<long double>(point.frequency)), text);
-        length += num::FormatGeneral(num::Ext(static_cast<long double>(point.amplitude)), text + length);
-        length += num::FormatGeneral(num::Ext(static_cast<long double>(point.phase)), text + length);
+    void takeSummary(common::Summary, double) override {}
+    void takePoint(const common::SweepPoint& point) override {
+        char text[3 * common::kFormatGeneralMax];
+        std::size_t length = common::FormatGeneral(common::Ext(static_cast<long double>(point.frequency)), text);
+        length += common::FormatGeneral(common::Ext(static_cast<long double>(point.amplitude)), text + length);
+        length += common::FormatGeneral(common::Ext(static_cast<long double>(point.phase)), text + length);
         characters += length;
         ++points;
     }
@@ -32,7 +32,7 @@ struct FormattingReceiver : num::LineReceiver {
 // buffer emptied every 64 KiB as the program's output would be.
 struct LineWritingReceiver : FormattingReceiver {
     std::string buffer;
-    void takePoint(const num::SweepPoint& point) override {
+    void takePoint(const common::SweepPoint& point) override {
         linesweep::AppendPointLine(buffer, point, linesweep::PointFormat::Text);
         ++points;
         if (buffer.size() >= (1u << 16)) {
@@ -92,11 +92,11 @@ void MeasureRefusal() {
     const auto start = std::chrono::steady_clock::now();
     try {
         zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "2e7"), receiver);
-    } catch (const num::ETooManyPoints&) {
+    } catch (const common::ETooManyPoints&) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("%-34s %9zu points  refused after %.3f s  %6.3f us per point walked\n", "coaxial, N = 2e7 (dry run)",
-                receiver.points, elapsed.count(), 1e6 * elapsed.count() / num::kDefaultMaxSweepPoints);
+                receiver.points, elapsed.count(), 1e6 * elapsed.count() / common::kDefaultMaxSweepPoints);
 }
 
 }  // namespace

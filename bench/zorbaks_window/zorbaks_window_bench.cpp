@@ -16,18 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "calc_application.h"
-#include "line_sweeps.h"
-#include "number_text.h"
-#include "zorbaks_windows.h"
+#include "qtshared/calc_application.h"
+#include "zorbaks/line_sweeps.h"
+#include "common/number_text.h"
+#include "zorbaks/zorbaks_windows.h"
 
 namespace {
 
 // Formats what a window would show, so that the bare run pays for the texts too.
-class FormattingReceiver final : public num::LineReceiver {
+class FormattingReceiver final : public common::LineReceiver {
 public:
-    void takeSummary(num::Summary, double value) override { format(value); }
-    void takePoint(const num::SweepPoint& point) override {
+    void takeSummary(common::Summary, double value) override { format(value); }
+    void takePoint(const common::SweepPoint& point) override {
         format(point.frequency);
         format(point.amplitude);
         format(point.phase);
@@ -38,8 +38,8 @@ public:
 
 private:
     void format(double value) {
-        char text[num::kFormatGeneralMax];
-        characters += num::FormatGeneral(num::Ext(static_cast<long double>(value)), text);
+        char text[common::kFormatGeneralMax];
+        characters += common::FormatGeneral(common::Ext(static_cast<long double>(value)), text);
     }
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "circular_sweep.h"
-#include "recording_receiver.h"
+#include "mirtal/circular_sweep.h"
+#include "tests/calculations/recording_receiver.h"
 
 namespace {
 
@@ -22,17 +22,17 @@ mirtal::CircularFields WorkedExample() {
 }
 
 struct Outcome {
-    std::vector<num::SweepPoint> points;
+    std::vector<common::SweepPoint> points;
     std::string error;  // empty when the sweep ended normally
 };
 
 Outcome Circular(mirtal::CircularState& state, const mirtal::CircularFields& fields,
-                 std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+                 std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     RecordingReceiver receiver;
     Outcome outcome;
     try {
         mirtal::RunCircular(fields, state, receiver, maxPoints);
-    } catch (const num::Exception& e) {
+    } catch (const common::Exception& e) {
         outcome.error = e.message();
     }
     outcome.points = receiver.points;
@@ -40,7 +40,7 @@ Outcome Circular(mirtal::CircularState& state, const mirtal::CircularFields& fie
 }
 
 // As in a freshly started window: no metal chosen before.
-Outcome Circular(const mirtal::CircularFields& fields, std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+Outcome Circular(const mirtal::CircularFields& fields, std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     mirtal::CircularState fresh;
     return Circular(fresh, fields, maxPoints);
 }
@@ -55,14 +55,14 @@ TEST(CircularSweep, WorkedExampleGivesTwentyOnePointsAcrossTheBand) {
         EXPECT_DOUBLE_EQ(run.points[k].frequency, example::kFirstFrequency + example::kStep * k) << k;
 
     // The exact doubles of the first and last point, and their texts.
-    const num::SweepPoint& first = run.points.front();
+    const common::SweepPoint& first = run.points.front();
     EXPECT_EQ(first.frequency, example::kFirstFrequency);
     EXPECT_EQ(first.amplitude, example::kFirstAmplitude);
     EXPECT_EQ(first.phase, example::kFirstPhase);
     EXPECT_EQ(Text(first.amplitude), example::kFirst.amplitude);
     EXPECT_EQ(Text(first.phase), example::kFirst.phase);
 
-    const num::SweepPoint& last = run.points.back();
+    const common::SweepPoint& last = run.points.back();
     EXPECT_EQ(last.frequency, example::kLastFrequency);
     EXPECT_EQ(last.amplitude, example::kLastAmplitude);
     EXPECT_EQ(last.phase, example::kLastPhase);
@@ -117,7 +117,7 @@ TEST(CircularSweep, VariationsOfTheWorkedExample) {
 TEST(CircularSweep, ZeroLengthGivesZeroPhaseAtEveryPoint) {
     mirtal::CircularFields fields = WorkedExample();
     fields.length = "0";
-    for (const num::SweepPoint& p : Circular(fields).points) EXPECT_EQ(p.phase, 0.0);
+    for (const common::SweepPoint& p : Circular(fields).points) EXPECT_EQ(p.phase, 0.0);
 }
 
 struct Failure {

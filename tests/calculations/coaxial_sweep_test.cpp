@@ -2,15 +2,15 @@
 // band 10 MHz – 8.33 GHz, 100 points) and every way a run can end.
 #include <gtest/gtest.h>
 
-#include "line_outcome.h"
+#include "tests/calculations/line_outcome.h"
 
 namespace {
 
-using num::Summary;
+using common::Summary;
 namespace example = worked::coaxial;
 
 LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr,
-                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+                    std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
     if (change) change(fields);
     return RunLine(zorbaks::RunCoaxial, fields, maxPoints);
@@ -22,7 +22,7 @@ TEST(CoaxialSweep, DefaultTexts) {
     const RecordingReceiver& r = run.received;
     EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
                                                     Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    for (int k = 0; k < num::kSummaryCount; ++k)
+    for (int k = 0; k < common::kSummaryCount; ++k)
         EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
 
     ASSERT_EQ(r.points.size(), example::kPoints);
@@ -30,7 +30,7 @@ TEST(CoaxialSweep, DefaultTexts) {
     EXPECT_EQ(r.pointText(99), Texts(example::kLast));
     // The frequency advances by repeated addition of (fmax + fmin) / N.
     EXPECT_EQ(RecordingReceiver::Text(r.points[1].frequency), "93433333.3333333");
-    for (const num::SweepPoint& p : r.points) EXPECT_LT(p.frequency, *r.summary[0]);
+    for (const common::SweepPoint& p : r.points) EXPECT_LT(p.frequency, *r.summary[0]);
 }
 
 const LineCase kCases[] = {
@@ -95,15 +95,15 @@ TEST(CoaxialSweep, SignsOfTheFigures) {
     // A negative length gives fractions in (−1, 0], so phase figures in (−6.28, 0].
     const LineOutcome negativeL = Coaxial([](zorbaks::LineFields& f) { f.length = "-3.5"; });
     ASSERT_EQ(negativeL.received.points.size(), 100u);
-    for (const num::SweepPoint& p : negativeL.received.points) {
+    for (const common::SweepPoint& p : negativeL.received.points) {
         EXPECT_LE(p.phase, 0.0);
         EXPECT_GT(p.phase, -6.28);
     }
     const LineOutcome zeroL = Coaxial([](zorbaks::LineFields& f) { f.length = "0"; });
-    for (const num::SweepPoint& p : zeroL.received.points) EXPECT_EQ(p.phase, 0.0);
+    for (const common::SweepPoint& p : zeroL.received.points) EXPECT_EQ(p.phase, 0.0);
     // b < a makes ln(b / a) and every amplitude figure negative.
     const LineOutcome thin = Coaxial([](zorbaks::LineFields& f) { f.b = "2e-3"; });
-    for (const num::SweepPoint& p : thin.received.points) EXPECT_LT(p.amplitude, 0.0);
+    for (const common::SweepPoint& p : thin.received.points) EXPECT_LT(p.amplitude, 0.0);
 }
 
 TEST(CoaxialSweep, LenientReadingUsesTheDigitsBeforeAMalformedCharacter) {
@@ -136,13 +136,13 @@ struct CountedRun {
     std::string error;
 };
 
-CountedRun CountCoaxial(const char* points, std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+CountedRun CountCoaxial(const char* points, std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
     fields.points = points;
     CountedRun run;
     try {
         zorbaks::RunCoaxial(fields, run.received, maxPoints);
-    } catch (const num::Exception& e) {
+    } catch (const common::Exception& e) {
         run.error = e.message();
     }
     return run;

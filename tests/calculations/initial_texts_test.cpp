@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "circular_sweep.h"
-#include "line_sweeps.h"
+#include "mirtal/circular_sweep.h"
+#include "zorbaks/line_sweeps.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "line_sweeps.h"
-#include "recording_receiver.h"
+#include "zorbaks/line_sweeps.h"
+#include "tests/calculations/recording_receiver.h"
 
 struct LineOutcome {
     RecordingReceiver received;
@@ -13,11 +13,11 @@ struct LineOutcome {
 
 template <class Calculation>
 LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
-                    std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+                    std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     LineOutcome outcome;
     try {
         calculation(fields, outcome.received, maxPoints);
-    } catch (const num::Exception& e) {
+    } catch (const common::Exception& e) {
         outcome.error = e.message();
     }
     return outcome;
@@ -30,5 +30,5 @@ struct LineCase {
     const char* error;           // "" for a normal end
     std::size_t summaries;       // labels set before the end
     std::size_t points;          // points delivered
-    std::int64_t maxPoints = num::kDefaultMaxSweepPoints;
+    std::int64_t maxPoints = common::kDefaultMaxSweepPoints;
 };

@@ -8,28 +8,28 @@
 #include <vector>
 
 #include "../worked_examples.h"
-#include "number_text.h"
-#include "sweep_receiver.h"
+#include "common/number_text.h"
+#include "common/sweep_receiver.h"
 
-struct RecordingReceiver : num::LineReceiver {
-    std::vector<num::SweepPoint> points;
-    std::array<std::optional<double>, num::kSummaryCount> summary{};
-    std::vector<num::Summary> summaryOrder;
+struct RecordingReceiver : common::LineReceiver {
+    std::vector<common::SweepPoint> points;
+    std::array<std::optional<double>, common::kSummaryCount> summary{};
+    std::vector<common::Summary> summaryOrder;
 
-    void takePoint(const num::SweepPoint& point) override { points.push_back(point); }
-    void takeSummary(num::Summary which, double value) override {
+    void takePoint(const common::SweepPoint& point) override { points.push_back(point); }
+    void takeSummary(common::Summary which, double value) override {
         summary[static_cast<int>(which)] = value;
         summaryOrder.push_back(which);
     }
 
-    static std::string Text(double value) { return num::FormatGeneral(num::Ext(static_cast<long double>(value))); }
-    std::string summaryText(num::Summary which) const {
+    static std::string Text(double value) { return common::FormatGeneral(common::Ext(static_cast<long double>(value))); }
+    std::string summaryText(common::Summary which) const {
         const auto& v = summary[static_cast<int>(which)];
         return v ? Text(*v) : "(unset)";
     }
     // The point's three texts, frequency first.
     std::array<std::string, 3> pointText(std::size_t k) const {
-        const num::SweepPoint& p = points.at(k);
+        const common::SweepPoint& p = points.at(k);
         return {Text(p.frequency), Text(p.amplitude), Text(p.phase)};
     }
     std::size_t summariesSet() const { return summaryOrder.size(); }
@@ -39,9 +39,9 @@ struct RecordingReceiver : num::LineReceiver {
 inline std::array<std::string, 3> Texts(const worked::PointTexts& p) { return {p.frequency, p.amplitude, p.phase}; }
 
 // Counts the points without keeping them, for sweeps of millions of points.
-struct CountingReceiver : num::LineReceiver {
+struct CountingReceiver : common::LineReceiver {
     std::int64_t points = 0;
     std::size_t summaries = 0;
-    void takePoint(const num::SweepPoint&) override { ++points; }
-    void takeSummary(num::Summary, double) override { ++summaries; }
+    void takePoint(const common::SweepPoint&) override { ++points; }
+    void takeSummary(common::Summary, double) override { ++summaries; }
 };

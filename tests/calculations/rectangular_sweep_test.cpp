@@ -3,15 +3,15 @@
 // run can end.
 #include <gtest/gtest.h>
 
-#include "line_outcome.h"
+#include "tests/calculations/line_outcome.h"
 
 namespace {
 
-using num::Summary;
+using common::Summary;
 namespace example = worked::rectangular;
 
 LineOutcome Rectangular(void (*change)(zorbaks::LineFields&) = nullptr,
-                        std::int64_t maxPoints = num::kDefaultMaxSweepPoints) {
+                        std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     zorbaks::LineFields fields = zorbaks::RectangularDefaults();
     if (change) change(fields);
     return RunLine(zorbaks::RunRectangular, fields, maxPoints);
@@ -23,7 +23,7 @@ TEST(RectangularSweep, DefaultTexts) {
     const RecordingReceiver& r = run.received;
     EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
                                                     Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    for (int k = 0; k < num::kSummaryCount; ++k)
+    for (int k = 0; k < common::kSummaryCount; ++k)
         EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
 
     ASSERT_EQ(r.points.size(), example::kPoints);
@@ -89,11 +89,11 @@ TEST(RectangularSweep, PhaseRangeFollowsTheSignOfTheLength) {
     const LineOutcome zero = Rectangular([](zorbaks::LineFields& f) { f.length = "0"; });
     EXPECT_EQ(*zero.received.summary[4], 0.0);
     EXPECT_EQ(*zero.received.summary[5], 0.0);
-    for (const num::SweepPoint& p : zero.received.points) EXPECT_EQ(p.phase, 0.0);
+    for (const common::SweepPoint& p : zero.received.points) EXPECT_EQ(p.phase, 0.0);
 
     const LineOutcome negative = Rectangular([](zorbaks::LineFields& f) { f.length = "-15"; });
     ASSERT_EQ(negative.received.points.size(), 33u);
-    for (const num::SweepPoint& p : negative.received.points) {
+    for (const common::SweepPoint& p : negative.received.points) {
         EXPECT_LE(p.phase, 0.0);
         EXPECT_GE(p.phase, -6.28);
     }

@@ -4,12 +4,12 @@
 #include <limits>
 #include <vector>
 
-#include "sweep.h"
+#include "common/sweep.h"
 
 namespace {
 
-using num::Ext;
-using num::Stored;
+using common::Ext;
+using common::Stored;
 
 struct Outcome {
     std::vector<double> frequencies;  // as delivered
@@ -17,10 +17,10 @@ struct Outcome {
     std::string error;
 };
 
-struct Keep : num::SweepReceiver {
+struct Keep : common::SweepReceiver {
     std::vector<double>& frequencies;
     explicit Keep(std::vector<double>& f) : frequencies(f) {}
-    void takePoint(const num::SweepPoint& p) override { frequencies.push_back(p.frequency); }
+    void takePoint(const common::SweepPoint& p) override { frequencies.push_back(p.frequency); }
 };
 
 // A point that fails with an invalid operation from `failFrom` upward.
@@ -31,12 +31,12 @@ Outcome Sweep(long double from, long double step, long double fmax, std::int64_t
     Outcome outcome;
     Keep keep(outcome.frequencies);
     try {
-        num::SweepBand(Ext(from), Ext(step), Ext(fmax), limit, [&](Stored f) {
+        common::SweepBand(Ext(from), Ext(step), Ext(fmax), limit, [&](Stored f) {
             ++outcome.computed;
-            if (f.value() >= failFrom) num::ThrowInvalidOp();
-            return num::SweepPoint{f.value(), 0, 0};
+            if (f.value() >= failFrom) common::ThrowInvalidOp();
+            return common::SweepPoint{f.value(), 0, 0};
         }, keep);
-    } catch (const num::Exception& e) {
+    } catch (const common::Exception& e) {
         outcome.error = e.message();
     }
     return outcome;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
-#include "separator_guard.h"
+#include "common/decimal_separator.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
@@ -29,15 +29,15 @@ private:
 TEST(DecimalSeparator, PointFromTheCLocale) {
     const SeparatorGuard guard(',');
     const LocaleEnvironment c_locale("C");
-    num::LoadDecimalSeparatorFromLocale();
-    EXPECT_EQ(num::DecimalSeparator(), '.');
+    common::LoadDecimalSeparatorFromLocale();
+    EXPECT_EQ(common::DecimalSeparator(), '.');
 }
 
 TEST(DecimalSeparator, PointWhenTheLocaleCannotBeHad) {
     const SeparatorGuard guard(',');
     const LocaleEnvironment missing("xx_NOWHERE.UTF-8");
-    num::LoadDecimalSeparatorFromLocale();
-    EXPECT_EQ(num::DecimalSeparator(), '.');
+    common::LoadDecimalSeparatorFromLocale();
+    EXPECT_EQ(common::DecimalSeparator(), '.');
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <utility>
 
-#include "errors.h"
+#include "common/errors.h"
 
 enum class ErrorKind { None, InvalidOp, ZeroDivide, Overflow, Convert };
 
@@ -18,13 +18,13 @@ ErrorKind ErrorOf(Operation&& operation) {
     try {
         std::forward<Operation>(operation)();
         return ErrorKind::None;
-    } catch (const num::EInvalidOp&) {
+    } catch (const common::EInvalidOp&) {
         return ErrorKind::InvalidOp;
-    } catch (const num::EZeroDivide&) {
+    } catch (const common::EZeroDivide&) {
         return ErrorKind::ZeroDivide;
-    } catch (const num::EOverflow&) {
+    } catch (const common::EOverflow&) {
         return ErrorKind::Overflow;
-    } catch (const num::EConvertError&) {
+    } catch (const common::EConvertError&) {
         return ErrorKind::Convert;
     }
 }

@@ -4,15 +4,15 @@
 #include <string>
 #include <type_traits>
 
-#include "error_text.h"
-#include "errors.h"
-#include "number_text.h"
-#include "separator_guard.h"
+#include "common/error_text.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
-using num::ApplicationTitle;
-using num::ErrorBoxText;
+using common::ApplicationTitle;
+using common::ErrorBoxText;
 
 TEST(ErrorBoxText, FullStopOnlyAfterACharacterAboveThePoint) {
     struct Case {
@@ -40,9 +40,9 @@ TEST(ErrorBoxText, FullStopOnlyAfterACharacterAboveThePoint) {
 TEST(ErrorBoxText, ConversionErrorKeepsTheBlanksOfTheField) {
     const SeparatorGuard point('.');
     try {
-        num::ReadStrict(" 1,5 ");
+        common::ReadStrict(" 1,5 ");
         FAIL() << "no conversion error";
-    } catch (const num::Exception& e) {
+    } catch (const common::Exception& e) {
         EXPECT_EQ(ErrorBoxText(e.message()), "' 1,5 ' is not a valid floating point value.");
     }
 }
@@ -71,7 +71,7 @@ TEST(ApplicationTitle, NameWithoutFolderAndExtensionCapitalised) {
 // three arithmetic faults and underflow; EConvertError beside EExternal), so a
 // handler that catches the root sees them all.
 TEST(ErrorClasses, FormOneTreeUnderException) {
-    using namespace num;
+    using namespace common;
     static_assert(std::is_base_of_v<std::exception, Exception>);
     static_assert(std::is_base_of_v<Exception, EExternal>);
     static_assert(std::is_base_of_v<EExternal, EMathError>);

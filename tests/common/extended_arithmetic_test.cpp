@@ -9,15 +9,15 @@
 #include <limits>
 #include <string>
 
-#include "error_kind.h"
-#include "extended.h"
-#include "number_text.h"
-#include "scale_pow10.h"
+#include "tests/common/error_kind.h"
+#include "common/extended.h"
+#include "common/number_text.h"
+#include "common/scale_pow10.h"
 
 namespace {
 
-using num::Ext;
-using num::Stored;
+using common::Ext;
+using common::Stored;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
@@ -44,13 +44,13 @@ TEST(ExtendedArithmetic, FailingAndNonFailingOperations) {
         {"-0 / 0", [&] { return minus_zero / zero; }, ErrorKind::InvalidOp},
         {"inf / inf", [&] { return inf / inf; }, ErrorKind::InvalidOp},
         {"-inf / inf", [&] { return minus_inf / inf; }, ErrorKind::InvalidOp},
-        {"sqrt(-1)", [&] { return num::Sqrt(-one); }, ErrorKind::InvalidOp},
-        {"sqrt(-inf)", [&] { return num::Sqrt(minus_inf); }, ErrorKind::InvalidOp},
-        {"sqrt(-tiny)", [&] { return num::Sqrt(-tiny); }, ErrorKind::InvalidOp},
-        {"ln(0)", [&] { return num::Ln(zero); }, ErrorKind::ZeroDivide},
-        {"ln(-0)", [&] { return num::Ln(minus_zero); }, ErrorKind::ZeroDivide},
-        {"ln(-1)", [&] { return num::Ln(-one); }, ErrorKind::InvalidOp},
-        {"ln(-inf)", [&] { return num::Ln(minus_inf); }, ErrorKind::InvalidOp},
+        {"sqrt(-1)", [&] { return common::Sqrt(-one); }, ErrorKind::InvalidOp},
+        {"sqrt(-inf)", [&] { return common::Sqrt(minus_inf); }, ErrorKind::InvalidOp},
+        {"sqrt(-tiny)", [&] { return common::Sqrt(-tiny); }, ErrorKind::InvalidOp},
+        {"ln(0)", [&] { return common::Ln(zero); }, ErrorKind::ZeroDivide},
+        {"ln(-0)", [&] { return common::Ln(minus_zero); }, ErrorKind::ZeroDivide},
+        {"ln(-1)", [&] { return common::Ln(-one); }, ErrorKind::InvalidOp},
+        {"ln(-inf)", [&] { return common::Ln(minus_inf); }, ErrorKind::InvalidOp},
         {"0 * inf", [&] { return zero * inf; }, ErrorKind::InvalidOp},
         {"-inf * 0", [&] { return minus_inf * zero; }, ErrorKind::InvalidOp},
         {"inf - inf", [&] { return inf - inf; }, ErrorKind::InvalidOp},
@@ -68,10 +68,10 @@ TEST(ExtendedArithmetic, FailingAndNonFailingOperations) {
         {"inf * 2", [&] { return inf * two; }, ErrorKind::None},
         {"inf + 1", [&] { return inf + one; }, ErrorKind::None},
         {"inf + inf", [&] { return inf + inf; }, ErrorKind::None},
-        {"sqrt(-0)", [&] { return num::Sqrt(minus_zero); }, ErrorKind::None},
-        {"sqrt(+inf)", [&] { return num::Sqrt(inf); }, ErrorKind::None},
-        {"ln(+inf)", [&] { return num::Ln(inf); }, ErrorKind::None},
-        {"ln(subnormal)", [&] { return num::Ln(Ext(Opaque(LDBL_TRUE_MIN))); }, ErrorKind::None},
+        {"sqrt(-0)", [&] { return common::Sqrt(minus_zero); }, ErrorKind::None},
+        {"sqrt(+inf)", [&] { return common::Sqrt(inf); }, ErrorKind::None},
+        {"ln(+inf)", [&] { return common::Ln(inf); }, ErrorKind::None},
+        {"ln(subnormal)", [&] { return common::Ln(Ext(Opaque(LDBL_TRUE_MIN))); }, ErrorKind::None},
     };
     for (const OperationCase& c : cases) EXPECT_EQ(ErrorOf(c.operation), c.error) << c.name;
 }
@@ -80,9 +80,9 @@ TEST(ExtendedArithmetic, LegitimateInfinitiesAndZerosComeOutRight) {
     const Ext zero = Opaque(0.0L), minus_zero = Opaque(-0.0L), inf = Opaque(kInf);
     EXPECT_EQ((inf / zero).value(), kInf);
     EXPECT_EQ((inf / minus_zero).value(), -kInf);
-    EXPECT_EQ(num::Sqrt(inf).value(), kInf);
-    EXPECT_EQ(num::Ln(inf).value(), kInf);
-    const Ext root = num::Sqrt(minus_zero);
+    EXPECT_EQ(common::Sqrt(inf).value(), kInf);
+    EXPECT_EQ(common::Ln(inf).value(), kInf);
+    const Ext root = common::Sqrt(minus_zero);
     EXPECT_EQ(root.value(), 0);
     EXPECT_TRUE(std::signbit(root.value()));
     EXPECT_EQ((Ext(Opaque(1.0L)) / inf).value(), 0);
@@ -93,18 +93,18 @@ TEST(ExtendedArithmetic, ErrorMessages) {
     auto message_of = [](const std::function<void()>& operation) -> std::string {
         try {
             operation();
-        } catch (const num::Exception& e) {
+        } catch (const common::Exception& e) {
             return e.message();
         }
         return "(no error)";
     };
-    EXPECT_EQ(message_of([&] { num::Sqrt(-one); }), "Invalid floating point operation");
+    EXPECT_EQ(message_of([&] { common::Sqrt(-one); }), "Invalid floating point operation");
     EXPECT_EQ(message_of([&] { (void)(zero / zero); }), "Invalid floating point operation");
     EXPECT_EQ(message_of([&] { (void)(one / zero); }), "Floating point division by zero");
-    EXPECT_EQ(message_of([&] { num::Ln(zero); }), "Floating point division by zero");
+    EXPECT_EQ(message_of([&] { common::Ln(zero); }), "Floating point division by zero");
     EXPECT_EQ(message_of([&] { Stored{Ext(Opaque(1e200L)) * Ext(Opaque(1e200L))}; }),
               "Floating point overflow");
-    EXPECT_EQ(message_of([&] { num::TruncToInt64(Ext(Opaque(kInf))); }), "Invalid floating point operation");
+    EXPECT_EQ(message_of([&] { common::TruncToInt64(Ext(Opaque(kInf))); }), "Invalid floating point operation");
 }
 
 // Between stores the extended range applies; only the store into a double fails.
@@ -156,7 +156,7 @@ TEST(IntegerParts, IntPartTruncatesTowardZeroAndNeverFails) {
                           {9223372036854775807.5L, 9223372036854775807.0L}};
     for (const Case& c : cases) {
         Ext result;
-        ASSERT_NO_THROW(result = num::IntPart(Ext(Opaque(c.x)))) << static_cast<double>(c.x);
+        ASSERT_NO_THROW(result = common::IntPart(Ext(Opaque(c.x)))) << static_cast<double>(c.x);
         EXPECT_EQ(result.value(), c.expected) << static_cast<double>(c.x);
         EXPECT_EQ(std::signbit(result.value()), std::signbit(c.expected)) << static_cast<double>(c.x);
     }
@@ -178,12 +178,12 @@ TEST(IntegerParts, TruncToInt64InsideAndOutsideTheRange) {
                          {9223372036854775807.5L, kMax}};           // just below 2^63
     for (const Fits& c : fits) {
         std::int64_t result = 0;
-        ASSERT_NO_THROW(result = num::TruncToInt64(Ext(Opaque(c.x)))) << static_cast<double>(c.x);
+        ASSERT_NO_THROW(result = common::TruncToInt64(Ext(Opaque(c.x)))) << static_cast<double>(c.x);
         EXPECT_EQ(result, c.expected) << static_cast<double>(c.x);
     }
     for (const long double x : {9.3e18L, 9223372036854775808.0L, -9223372036854775809.0L, -9.3e18L, kInf, -kInf,
                                 1e300L, std::numeric_limits<long double>::quiet_NaN()})
-        EXPECT_EQ(ErrorOf([&] { num::TruncToInt64(Ext(Opaque(x))); }), ErrorKind::InvalidOp)
+        EXPECT_EQ(ErrorOf([&] { common::TruncToInt64(Ext(Opaque(x))); }), ErrorKind::InvalidOp)
             << static_cast<double>(x);
 }
 
@@ -195,10 +195,10 @@ TEST(Logarithm, AgreesWithTheProcessorInstruction) {
     long double fldln2;
     __asm__("fldln2" : "=t"(fldln2));
     EXPECT_EQ(fldln2, kLn2);
-    EXPECT_EQ(num::Ln(Ext(Opaque(2.0L))).value(), fldln2);
-    EXPECT_EQ(num::Ln(Ext(Opaque(0.5L))).value(), -fldln2);
-    EXPECT_EQ(num::Ln(Ext(Opaque(1024.0L))).value(), 10 * fldln2);
-    const Ext ln1 = num::Ln(Ext(Opaque(1.0L)));
+    EXPECT_EQ(common::Ln(Ext(Opaque(2.0L))).value(), fldln2);
+    EXPECT_EQ(common::Ln(Ext(Opaque(0.5L))).value(), -fldln2);
+    EXPECT_EQ(common::Ln(Ext(Opaque(1024.0L))).value(), 10 * fldln2);
+    const Ext ln1 = common::Ln(Ext(Opaque(1.0L)));
     EXPECT_EQ(ln1.value(), 0);
     EXPECT_FALSE(std::signbit(ln1.value()));
 }
@@ -209,7 +209,7 @@ TEST(Logarithm, WithinOneLastPlaceOfTheLibraryLogarithm) {
     for (int k = -300; k <= 300; ++k) {
         for (const long double base : {1.0L, 1.0001L, 1.5L, 2.99L, 7.7L}) {
             const long double x = Opaque(std::ldexp(base, k) * (1 + k / 1000.0L));
-            const long double ln = num::Ln(Ext(x)).value();
+            const long double ln = common::Ln(Ext(x)).value();
             const long double reference = logl(x);
             const long double place = std::nextafter(std::fabs(reference), kInf) - std::fabs(reference);
             EXPECT_LE(std::fabs(ln - reference), place) << "x = " << static_cast<double>(x);
@@ -218,7 +218,7 @@ TEST(Logarithm, WithinOneLastPlaceOfTheLibraryLogarithm) {
 }
 
 TEST(ScalePow10, LimitsAndExactPowers) {
-    using num::ScalePow10;
+    using common::ScalePow10;
     EXPECT_EQ(ScalePow10(Ext(Opaque(7.25L)), 0).value(), 7.25L);
     // Powers up to 10^27 are exact, so these involve no rounding at all.
     EXPECT_EQ(ScalePow10(Ext(Opaque(1.0L)), 27).value(), 1e27L);

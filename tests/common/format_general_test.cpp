@@ -8,14 +8,14 @@
 #include <limits>
 #include <string>
 
-#include "extended.h"
-#include "number_text.h"
-#include "separator_guard.h"
+#include "common/extended.h"
+#include "common/number_text.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
-using num::Ext;
-using num::FormatGeneral;
+using common::Ext;
+using common::FormatGeneral;
 
 struct FormatCase {
     double value;
@@ -82,7 +82,7 @@ TEST_P(FormatGeneralTable, WritesEachValueExactly) {
         const std::string expected = WithSeparator(c.text, separator);
         EXPECT_EQ(FormatGeneral(Ext(static_cast<long double>(c.value))), expected);
         // The buffer overload writes the same characters and nothing past them.
-        char buffer[num::kFormatGeneralMax + 1];
+        char buffer[common::kFormatGeneralMax + 1];
         std::fill(std::begin(buffer), std::end(buffer), '#');
         const std::size_t length = FormatGeneral(Ext(static_cast<long double>(c.value)), buffer);
         EXPECT_EQ(std::string(buffer, length), expected);
@@ -100,12 +100,12 @@ TEST(FormatGeneral, WritesExtendedMagnitudesBeyondTheDoubleRange) {
     EXPECT_EQ(FormatGeneral(Ext(1e400L)), "1E400");
     EXPECT_EQ(FormatGeneral(Ext(-1e-400L)), "-1E-400");
     EXPECT_EQ(FormatGeneral(Ext(LDBL_MAX)), "1.18973149535723E4932");
-    char buffer[num::kFormatGeneralMax];
-    EXPECT_LE(FormatGeneral(Ext(-LDBL_MIN), buffer), num::kFormatGeneralMax);
+    char buffer[common::kFormatGeneralMax];
+    EXPECT_LE(FormatGeneral(Ext(-LDBL_MIN), buffer), common::kFormatGeneralMax);
 }
 
 TEST(FormatGeneral, SquareRootOfNegativeZeroIsWrittenAsZero) {
-    const Ext root = num::Sqrt(Ext(-0.0L));
+    const Ext root = common::Sqrt(Ext(-0.0L));
     EXPECT_TRUE(std::signbit(root.value()));
     EXPECT_EQ(FormatGeneral(root), "0");
 }

@@ -6,15 +6,15 @@
 #include <limits>
 #include <string>
 
-#include "error_kind.h"
-#include "extended.h"
-#include "number_text.h"
-#include "separator_guard.h"
+#include "tests/common/error_kind.h"
+#include "common/extended.h"
+#include "common/number_text.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
-using num::Ext;
-using num::ReadLenient;
+using common::Ext;
+using common::ReadLenient;
 
 struct LenientCase {
     const char* text;
@@ -36,7 +36,7 @@ TEST(LenientReading, ValueAndPositionOfEachText) {
     };
     for (const LenientCase& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
-        num::LenientResult result;
+        common::LenientResult result;
         ASSERT_NO_THROW(result = ReadLenient(c.text));
         EXPECT_EQ(result.value.value(), c.value);
         EXPECT_EQ(std::signbit(result.value.value()), std::signbit(c.value));
@@ -47,7 +47,7 @@ TEST(LenientReading, ValueAndPositionOfEachText) {
 TEST(LenientReading, IgnoresTheDecimalSeparatorSetting) {
     const SeparatorGuard comma(',');
     // One half as the program writes it under a comma setting reads back as 0.
-    EXPECT_EQ(num::FormatGeneral(Ext(0.5L)), "0,5");
+    EXPECT_EQ(common::FormatGeneral(Ext(0.5L)), "0,5");
     EXPECT_EQ(ReadLenient("0,5").value.value(), 0);
     EXPECT_EQ(ReadLenient("0,5").position, 2u);
     EXPECT_EQ(ReadLenient("1.5").value.value(), 1.5L);
@@ -67,13 +67,13 @@ TEST(LenientReading, OverflowWhileScalingRaisesButInfiniteScaleDoesNot) {
 }
 
 TEST(LenientReading, StoringTheValueFollowsTheDoubleRange) {
-    const num::LenientResult big = ReadLenient("1e400");
+    const common::LenientResult big = ReadLenient("1e400");
     EXPECT_EQ(big.position, 0u);
-    num::Stored stored = Ext(5);
+    common::Stored stored = Ext(5);
     EXPECT_EQ(ErrorOf([&] { stored = big.value; }), ErrorKind::Overflow);
     EXPECT_EQ(stored.value(), 5);
 
-    const num::LenientResult tiny = ReadLenient("1e-400");
+    const common::LenientResult tiny = ReadLenient("1e-400");
     EXPECT_EQ(tiny.position, 0u);
     stored = tiny.value;
     EXPECT_EQ(stored.value(), 0);
@@ -82,9 +82,9 @@ TEST(LenientReading, StoringTheValueFollowsTheDoubleRange) {
     stored = ReadLenient("1e6000").value;
     EXPECT_TRUE(std::isinf(stored.value()));
     EXPECT_TRUE(Ext(stored) > Ext(1e300L));
-    EXPECT_EQ(num::FormatGeneral(stored), "INF");
+    EXPECT_EQ(common::FormatGeneral(stored), "INF");
     stored = ReadLenient("-1e6000").value;
-    EXPECT_EQ(num::FormatGeneral(stored), "-INF");
+    EXPECT_EQ(common::FormatGeneral(stored), "-INF");
 }
 
 }  // namespace

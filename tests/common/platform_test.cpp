@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "error_text.h"
-#include "platform.h"
+#include "common/error_text.h"
+#include "common/platform.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(Platform, ProgramFilePathIsThisTestProgram) {
     EXPECT_TRUE(file.is_absolute()) << path;
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << path;
     // ".../common_tests" on Linux, "...\common_tests.exe" on Windows.
-    EXPECT_EQ(num::ApplicationTitle(path), "Common_tests") << path;
+    EXPECT_EQ(common::ApplicationTitle(path), "Common_tests") << path;
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 #include <random>
 #include <string>
 
-#include "extended.h"
-#include "number_text.h"
-#include "scale_pow10.h"
-#include "separator_guard.h"
+#include "common/extended.h"
+#include "common/number_text.h"
+#include "common/scale_pow10.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
-using num::Ext;
+using common::Ext;
 
 // Doubles of every kind: any bit pattern (subnormals included), ordinary
 // magnitudes, integers, and values next to the boundaries of fixed notation.
@@ -142,7 +142,7 @@ TEST(RandomisedNumberText, FormatGeneralIsNearestFifteenDigitsAndReadsBack) {
     for (int n = 0; n < 200000; ++n) {
         const double v = source.Next();
         std::string text;
-        ASSERT_NO_THROW(text = num::FormatGeneral(Ext(static_cast<long double>(v)))) << v;
+        ASSERT_NO_THROW(text = common::FormatGeneral(Ext(static_cast<long double>(v)))) << v;
         if (v == 0) {
             ASSERT_EQ(text, "0");
             continue;
@@ -168,7 +168,7 @@ TEST(RandomisedNumberText, FormatGeneralIsNearestFifteenDigitsAndReadsBack) {
 
         // The text reads back to within the 15-digit rounding. The reading is
         // extended, so subnormal doubles keep their relative accuracy.
-        const long double back = num::ReadStrict(text).value();
+        const long double back = common::ReadStrict(text).value();
         const long double exact = v;
         ASSERT_LE(std::fabs(back - exact), 5.1e-15L * std::fabs(exact)) << text << " for " << v;
     }
@@ -267,13 +267,13 @@ TEST(RandomisedNumberText, ArbitraryTextNeverBreaksEitherReading) {
         const StrictShape shape = ShapeOf(text, separator_char);
         const long double reference = shape.well_formed ? std::strtold(shape.normalised.c_str(), nullptr) : 0;
         try {
-            const long double value = num::ReadStrict(text).value();
+            const long double value = common::ReadStrict(text).value();
             ASSERT_TRUE(shape.well_formed) << "accepted \"" << text << '"';
             ASSERT_TRUE(std::isfinite(value)) << text;
             ASSERT_LE(std::fabs(value - reference), std::max(1e-15L * std::fabs(reference), 4 * LDBL_TRUE_MIN))
                 << text;
             ++accepted;
-        } catch (const num::EConvertError& e) {
+        } catch (const common::EConvertError& e) {
             ASSERT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
             // A well-formed text is refused only beyond the extended range.
             if (shape.well_formed) {
@@ -283,7 +283,7 @@ TEST(RandomisedNumberText, ArbitraryTextNeverBreaksEitherReading) {
             }
         }
         try {
-            const num::LenientResult result = num::ReadLenient(text);
+            const common::LenientResult result = common::ReadLenient(text);
             ASSERT_LE(result.position, text.size() + 1) << text;
             ASSERT_FALSE(std::isnan(result.value.value())) << text;
             if (result.position != 0) {
@@ -291,7 +291,7 @@ TEST(RandomisedNumberText, ArbitraryTextNeverBreaksEitherReading) {
                 ASSERT_FALSE(std::signbit(result.value.value())) << text;
                 ASSERT_TRUE(std::isfinite(result.value.value())) << text;
             }
-        } catch (const num::EOverflow&) {
+        } catch (const common::EOverflow&) {
         }
     }
     RecordProperty("strict_accepted", accepted);
@@ -315,9 +315,9 @@ TEST(RandomisedNumberText, ReadingsAccumulateDigitByDigitInExtended) {
             text += static_cast<char>('0' + digit);
             accumulator = accumulator * 10 + digit;
         }
-        const long double expected = num::ScalePow10(Ext(accumulator), point_at - length).value();
-        ASSERT_EQ(num::ReadStrict(text).value(), expected) << text;
-        ASSERT_EQ(num::ReadLenient(text).value.value(), expected) << text;
+        const long double expected = common::ScalePow10(Ext(accumulator), point_at - length).value();
+        ASSERT_EQ(common::ReadStrict(text).value(), expected) << text;
+        ASSERT_EQ(common::ReadLenient(text).value.value(), expected) << text;
     }
 }
 

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "error_kind.h"
-#include "extended.h"
-#include "number_text.h"
-#include "separator_guard.h"
+#include "tests/common/error_kind.h"
+#include "common/extended.h"
+#include "common/number_text.h"
+#include "tests/common/separator_guard.h"
 
 namespace {
 
-using num::EConvertError;
-using num::Ext;
-using num::ReadStrict;
+using common::EConvertError;
+using common::Ext;
+using common::ReadStrict;
 
 std::string ConvertMessage(const std::string& text) {
     try {
@@ -76,7 +76,7 @@ TEST(StrictReading, NegativeZeroIsWrittenBackAsZero) {
     const SeparatorGuard point('.');
     const Ext value = ReadStrict("-.");
     EXPECT_TRUE(std::signbit(value.value()));
-    EXPECT_EQ(num::FormatGeneral(value), "0");
+    EXPECT_EQ(common::FormatGeneral(value), "0");
 }
 
 TEST(StrictReading, CommaSeparatorReplacesThePoint) {
@@ -96,11 +96,11 @@ TEST(StrictReading, MagnitudeBeyondDoubleFailsOnlyAtTheStore) {
         Ext value;
         ASSERT_NO_THROW(value = ReadStrict(text));
         EXPECT_TRUE(std::isfinite(value.value()));
-        num::Stored stored = Ext(5);
+        common::Stored stored = Ext(5);
         try {
             stored = value;
             ADD_FAILURE() << "store did not fail";
-        } catch (const num::EOverflow& e) {
+        } catch (const common::EOverflow& e) {
             EXPECT_EQ(e.message(), "Floating point overflow");
         }
         EXPECT_EQ(stored.value(), 5);
@@ -123,7 +123,7 @@ TEST(StrictReading, BeyondTheExtendedRangeIsAConversionError) {
 
 TEST(StrictReading, TinyMagnitudesReadAndStoreAsZeroOrSubnormal) {
     const SeparatorGuard point('.');
-    num::Stored stored = Ext(5);
+    common::Stored stored = Ext(5);
     ASSERT_NO_THROW(stored = ReadStrict("1e-400"));
     EXPECT_EQ(stored.value(), 0);
     ASSERT_NO_THROW(stored = ReadStrict("1e-4990"));
@@ -146,9 +146,9 @@ TEST(StrictReading, RoundsTwiceThroughExtended) {
     const Case cases[] = {{"4.9706398511199823", 0x1.3e1ef69c304bep+2, 0x1.3e1ef69c304bfp+2},
                           {"0.1926136157209659", 0x1.8a7901e249710p-3, 0x1.8a7901e24970fp-3}};
     for (const Case& c : cases) {
-        const num::Stored strict = ReadStrict(c.text);
+        const common::Stored strict = ReadStrict(c.text);
         EXPECT_EQ(strict.value(), c.stored) << c.text;
-        const num::Stored lenient = num::ReadLenient(c.text).value;
+        const common::Stored lenient = common::ReadLenient(c.text).value;
         EXPECT_EQ(lenient.value(), c.stored) << c.text;
     }
 }

@@ -1,6 +1,6 @@
 // The CSV text of sweep points: known lines, the very bytes linesweep --csv
 // writes, and the streaming in pieces.
-#include "sweep_csv.h"
+#include "common/sweep_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "separator_guard.h"
-#include "sweep_output.h"
+#include "tests/common/separator_guard.h"
+#include "linesweep/sweep_output.h"
 
 namespace {
 
 struct KnownLine {
-    num::SweepPoint point;
+    common::SweepPoint point;
     const char* line;
 };
 
@@ -32,10 +32,10 @@ const KnownLine kKnownLines[] = {
 TEST(SweepCsv, WritesKnownLinesWithAPointWhateverTheSeparator) {
     for (const char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
-        EXPECT_EQ(num::SweepCsvHeader(), "f_Hz,amplitude,phase_rad\r\n");
+        EXPECT_EQ(common::SweepCsvHeader(), "f_Hz,amplitude,phase_rad\r\n");
         for (const KnownLine& known : kKnownLines) {
             std::string line;
-            num::AppendSweepCsvLine(line, known.point);
+            common::AppendSweepCsvLine(line, known.point);
             EXPECT_EQ(line, known.line) << "separator '" << separator << "'";
         }
     }
@@ -70,21 +70,21 @@ const double kValues[] = {0.0,
                           std::numeric_limits<double>::quiet_NaN()};
 
 // Every value in every column, so that each column meets each shape.
-std::vector<num::SweepPoint> PointsOfAllValues() {
-    std::vector<num::SweepPoint> points;
+std::vector<common::SweepPoint> PointsOfAllValues() {
+    std::vector<common::SweepPoint> points;
     const std::size_t n = std::size(kValues);
     for (std::size_t k = 0; k < n; ++k) points.push_back({kValues[k], kValues[(k + 7) % n], kValues[(k + 13) % n]});
     return points;
 }
 
 TEST(SweepCsv, EqualsTheLinesweepCsvForEveryValueAndSeparator) {
-    const std::vector<num::SweepPoint> points = PointsOfAllValues();
+    const std::vector<common::SweepPoint> points = PointsOfAllValues();
     for (const char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
-        EXPECT_EQ(num::SweepCsvHeader(), linesweep::CsvHeader());
-        for (const num::SweepPoint& point : points) {
+        EXPECT_EQ(common::SweepCsvHeader(), linesweep::CsvHeader());
+        for (const common::SweepPoint& point : points) {
             std::string ours, theirs;
-            num::AppendSweepCsvLine(ours, point);
+            common::AppendSweepCsvLine(ours, point);
             linesweep::AppendPointLine(theirs, point, linesweep::PointFormat::Csv);
             EXPECT_EQ(ours, theirs) << "separator '" << separator << "'";
         }
@@ -92,8 +92,8 @@ TEST(SweepCsv, EqualsTheLinesweepCsvForEveryValueAndSeparator) {
 }
 
 // A sweep long enough for several pieces, with the frequency rising as in a sweep.
-std::vector<num::SweepPoint> LongSweep() {
-    std::vector<num::SweepPoint> points;
+std::vector<common::SweepPoint> LongSweep() {
+    std::vector<common::SweepPoint> points;
     double f = 1.5e9;
     for (int k = 0; k < 5000; ++k) {
         points.push_back({f, -std::sqrt(f) * 1e-7, std::fmod(f * 1e-9, 6.28)});
@@ -104,14 +104,14 @@ std::vector<num::SweepPoint> LongSweep() {
 
 TEST(SweepCsv, StreamsTheWholeTextInBoundedPiecesInOrder) {
     SeparatorGuard guard(',');
-    const std::vector<num::SweepPoint> points = LongSweep();
+    const std::vector<common::SweepPoint> points = LongSweep();
     std::string expected(linesweep::CsvHeader());
-    for (const num::SweepPoint& point : points)
+    for (const common::SweepPoint& point : points)
         linesweep::AppendPointLine(expected, point, linesweep::PointFormat::Csv);
 
     std::string written;
     std::vector<std::size_t> pieces;
-    num::WriteSweepCsv(
+    common::WriteSweepCsv(
         points.size(), [&](std::size_t index) { return points.at(index); },
         [&](std::string_view text) {
             pieces.push_back(text.size());
@@ -119,10 +119,10 @@ TEST(SweepCsv, StreamsTheWholeTextInBoundedPiecesInOrder) {
         });
     EXPECT_TRUE(written == expected);  // not EXPECT_EQ: a failure would print 200 kB
     // The text is handed on as it grows, never held whole; each piece ends at a line end.
-    ASSERT_GT(expected.size(), 2 * num::kSweepCsvChunk);
+    ASSERT_GT(expected.size(), 2 * common::kSweepCsvChunk);
     std::size_t end = 0;
     for (const std::size_t size : pieces) {
-        EXPECT_LE(size, num::kSweepCsvChunk + 100);
+        EXPECT_LE(size, common::kSweepCsvChunk + 100);
         end += size;
         EXPECT_EQ(written.substr(end - 2, 2), "\r\n");
     }
@@ -130,19 +130,19 @@ TEST(SweepCsv, StreamsTheWholeTextInBoundedPiecesInOrder) {
 
 TEST(SweepCsv, NoPointsGiveTheHeaderAlone) {
     std::string written;
-    num::WriteSweepCsv(
-        0, [](std::size_t) -> num::SweepPoint { throw std::logic_error("no point may be asked for"); },
+    common::WriteSweepCsv(
+        0, [](std::size_t) -> common::SweepPoint { throw std::logic_error("no point may be asked for"); },
         [&](std::string_view text) { written += text; });
     EXPECT_EQ(written, "f_Hz,amplitude,phase_rad\r\n");
 }
 
 TEST(SweepCsv, AnErrorOfThePointSourceEndsTheWriting) {
     std::string written;
-    const auto failAtThird = [](std::size_t index) -> num::SweepPoint {
+    const auto failAtThird = [](std::size_t index) -> common::SweepPoint {
         if (index == 2) throw std::runtime_error("gone");
         return {1e9 + static_cast<double>(index), 0, 0};
     };
-    EXPECT_THROW(num::WriteSweepCsv(5, failAtThird, [&](std::string_view text) { written += text; }),
+    EXPECT_THROW(common::WriteSweepCsv(5, failAtThird, [&](std::string_view text) { written += text; }),
                  std::runtime_error);
     // What was formatted before the error had not yet filled a piece: nothing went out.
     EXPECT_EQ(written, "");

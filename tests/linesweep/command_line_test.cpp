@@ -1,5 +1,5 @@
 // Each option lands in its own field and nowhere else.
-#include "command_line.h"
+#include "linesweep/command_line.h"
 
 #include <gtest/gtest.h>
 

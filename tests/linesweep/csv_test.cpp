@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "../worked_examples.h"
-#include "program_run.h"
+#include "tests/linesweep/program_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "tests/linesweep/program_run.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

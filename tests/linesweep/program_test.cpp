@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../worked_examples.h"
-#include "program_run.h"
+#include "tests/linesweep/program_run.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The line formats, and the writer's stream against the calculation itself.
-#include "sweep_output.h"
+#include "linesweep/sweep_output.h"
 
 #include <gtest/gtest.h>
 
-#include "decimal_separator.h"
-#include "line_sweeps.h"
-#include "program_run.h"
+#include "common/decimal_separator.h"
+#include "zorbaks/line_sweeps.h"
+#include "tests/linesweep/program_run.h"
 
 namespace {
 
@@ -13,28 +13,28 @@ using linesweep::PointFormat;
 
 class CommaSeparator : public testing::Test {
 protected:
-    void SetUp() override { num::SetDecimalSeparator(','); }
-    void TearDown() override { num::SetDecimalSeparator('.'); }
+    void SetUp() override { common::SetDecimalSeparator(','); }
+    void TearDown() override { common::SetDecimalSeparator('.'); }
 };
 
 TEST_F(CommaSeparator, TextKeepsTheCommaAndCsvWritesAPoint) {
-    const num::SweepPoint point{2.5e9, -1.25e-5, 0.5};
+    const common::SweepPoint point{2.5e9, -1.25e-5, 0.5};
     std::string text, csv, summary;
     linesweep::AppendPointLine(text, point, PointFormat::Text);
     linesweep::AppendPointLine(csv, point, PointFormat::Csv);
-    linesweep::AppendSummaryLine(summary, num::Summary::PhaseAtFmin, 0.75);
+    linesweep::AppendSummaryLine(summary, common::Summary::PhaseAtFmin, 0.75);
     EXPECT_EQ(text, "2500000000\t-1,25E-5\t0,5\n");
     EXPECT_EQ(csv, "2500000000,-1.25E-5,0.5\r\n");
     EXPECT_EQ(summary, "ФЧХ мин\t0,75\n");
 }
 
 // Everything the calculation hands on, formatted in memory.
-struct InMemory : num::LineReceiver {
+struct InMemory : common::LineReceiver {
     std::string text;
-    void takeSummary(num::Summary which, double value) override {
+    void takeSummary(common::Summary which, double value) override {
         linesweep::AppendSummaryLine(text, which, value);
     }
-    void takePoint(const num::SweepPoint& point) override {
+    void takePoint(const common::SweepPoint& point) override {
         linesweep::AppendPointLine(text, point, PointFormat::Text);
     }
 };

@@ -17,16 +17,16 @@
 #include <QTest>
 
 #include "../worked_examples.h"
-#include "calc_application.h"
-#include "chart_mouse.h"
-#include "chart_probe.h"
-#include "chart_readout.h"
-#include "form1.h"
-#include "memo_box.h"
-#include "save_path_dialog.h"
-#include "separator_guard.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "qtshared/calc_application.h"
+#include "tests/qtshared/chart_mouse.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/chart_readout.h"
+#include "mirtal/form1.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/save_path_dialog.h"
+#include "tests/common/separator_guard.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "calc_application.h"
-#include "decimal_separator.h"
-#include "field_reading_hint.h"
-#include "form1.h"
-#include "locale_change.h"
+#include "qtshared/calc_application.h"
+#include "common/decimal_separator.h"
+#include "qtshared/field_reading_hint.h"
+#include "mirtal/form1.h"
+#include "tests/qtshared/locale_change.h"
 
 namespace {
 
@@ -92,14 +92,14 @@ TEST_F(FieldHintTest, TheFiveNumberFieldsAreWatchedAndTheComboBoxIsNot) {
 }
 
 TEST_F(FieldHintTest, FieldsAreCheckedAgainWhenTheLocaleChanges) {
-    num::SetDecimalSeparator(',');
+    common::SetDecimalSeparator(',');
     edit("Edit3")->setText("0,05");
     edit("Edit4")->setText("0.03");
     EXPECT_FALSE(flagged("Edit3"));
     EXPECT_EQ(edit("Edit4")->toolTip(), "'0.03' is not a valid floating point value.");
 
     AnnounceLocaleChangeToC();
-    ASSERT_EQ(num::DecimalSeparator(), '.');
+    ASSERT_EQ(common::DecimalSeparator(), '.');
     EXPECT_EQ(edit("Edit3")->toolTip(), "'0,05' is not a valid floating point value.");
     EXPECT_TRUE(flagged("Edit3"));
     EXPECT_EQ(edit("Edit4")->toolTip(), "");

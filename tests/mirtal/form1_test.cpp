@@ -17,10 +17,10 @@
 #include <QTest>
 
 #include "../worked_examples.h"
-#include "calc_application.h"
-#include "form1.h"
-#include "memo_box.h"
-#include "store_chart.h"
+#include "qtshared/calc_application.h"
+#include "mirtal/form1.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/store_chart.h"
 
 namespace {
 

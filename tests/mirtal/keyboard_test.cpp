@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "calc_application.h"
-#include "form1.h"
-#include "memo_box.h"
+#include "qtshared/calc_application.h"
+#include "mirtal/form1.h"
+#include "qtshared/memo_box.h"
 
 namespace {
 

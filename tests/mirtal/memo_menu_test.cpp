@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "../worked_examples.h"
-#include "calc_application.h"
-#include "form1.h"
-#include "memo_box.h"
-#include "save_path_dialog.h"
+#include "qtshared/calc_application.h"
+#include "mirtal/form1.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/save_path_dialog.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "calc_application.h"
-#include "point_store.h"
-#include "store_chart.h"
+#include "qtshared/calc_application.h"
+#include "qtshared/point_store.h"
+#include "qtshared/store_chart.h"
 
 namespace {
 

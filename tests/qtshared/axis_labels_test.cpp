@@ -12,12 +12,12 @@
 #include <cmath>
 #include <functional>
 
-#include "calc_application.h"
-#include "chart_probe.h"
-#include "point_store.h"
-#include "separator_guard.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "qtshared/calc_application.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/point_store.h"
+#include "tests/common/separator_guard.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

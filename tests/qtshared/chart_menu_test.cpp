@@ -1,6 +1,6 @@
 // The right-click menu of a chart: its two commands, opening it, and saving
 // the points of the store that feeds the chart.
-#include "chart_menu.h"
+#include "qtshared/chart_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
-#include "chart_probe.h"
-#include "point_store.h"
-#include "save_path_dialog.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/point_store.h"
+#include "qtshared/save_path_dialog.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

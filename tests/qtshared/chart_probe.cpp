@@ -1,4 +1,4 @@
-#include "chart_probe.h"
+#include "tests/qtshared/chart_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "decimal_separator.h"
+#include "common/decimal_separator.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
 QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation) {
     QList<double> values;
     for (QString text : AxisLabels(view, orientation)) {
-        text.replace(QLatin1Char(num::DecimalSeparator()), QLatin1Char('.'));
+        text.replace(QLatin1Char(common::DecimalSeparator()), QLatin1Char('.'));
         bool ok = false;
         values.append(text.toDouble(&ok));
         EXPECT_TRUE(ok) << "label '" << text.toStdString() << "' is not a number";

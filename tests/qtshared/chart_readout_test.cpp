@@ -1,7 +1,7 @@
 // A chart that answers the mouse: the nearest point's frequency and value
 // beside the cursor, nothing off the plot or over an empty chart, a click
 // that names the point's store row, and zoom dragging as before.
-#include "chart_readout.h"
+#include "qtshared/chart_readout.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 
 #include <utility>
 
-#include "chart_mouse.h"
-#include "chart_probe.h"
-#include "point_store.h"
-#include "separator_guard.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "tests/qtshared/chart_mouse.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/point_store.h"
+#include "tests/common/separator_guard.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "calc_application.h"
-#include "decimal_separator.h"
-#include "errors.h"
-#include "handler_connection.h"
+#include "qtshared/calc_application.h"
+#include "common/decimal_separator.h"
+#include "common/errors.h"
+#include "qtshared/handler_connection.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(ErrorRouteTest, ErrorFromAClickedSlotReachesTheBoxAndTheProgramGoesOn) {
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] {
         ++clicks;
-        if (clicks == 1) throw num::EOverflow();
+        if (clicks == 1) throw common::EOverflow();
     });
     window.show();
 
@@ -65,7 +65,7 @@ TEST_F(ErrorRouteTest, AHandlerConnectionCatchesItsErrorWhereTheHandlerRuns) {
     struct Window : QWidget {
         int runs = 0;
         void Button1Click() {
-            if (++runs == 1) throw num::EZeroDivide();
+            if (++runs == 1) throw common::EZeroDivide();
         }
     } window;
     auto* button = new QPushButton("Расчет", &window);
@@ -81,7 +81,7 @@ TEST_F(ErrorRouteTest, AHandlerConnectionCatchesItsErrorWhereTheHandlerRuns) {
 
 TEST_F(ErrorRouteTest, QueuedCallsAndStandardErrorsTakeTheSameRoute) {
     QObject target;
-    QMetaObject::invokeMethod(&target, [] { throw num::EConvertError(""); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&target, [] { throw common::EConvertError(""); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(&target, [] { throw std::runtime_error("bad things."); }, Qt::QueuedConnection);
     bool ranAfter = false;
     QMetaObject::invokeMethod(&target, [&] { ranAfter = true; }, Qt::QueuedConnection);
@@ -119,7 +119,7 @@ TEST(ErrorBox, IsAModalStopBoxWithOneOkAndGivesTheFocusBack) {
         modality = box->windowModality();
         box->button(QMessageBox::Ok)->click();
     });
-    qtshared::ShowError(num::EZeroDivide());
+    qtshared::ShowError(common::EZeroDivide());
 
     EXPECT_EQ(text, "Floating point division by zero.");
     EXPECT_EQ(title, "Qtshared");
@@ -134,16 +134,16 @@ TEST(CalcApplication, UsesTheClassicFontAndRereadsTheSeparatorOnLocaleChange) {
     EXPECT_EQ(QApplication::font().pixelSize(), 11);
 
     const QByteArray saved = qgetenv("LC_ALL");
-    num::SetDecimalSeparator(',');
+    common::SetDecimalSeparator(',');
     qputenv("LC_ALL", "C");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(num::DecimalSeparator(), '.');
+    EXPECT_EQ(common::DecimalSeparator(), '.');
     if (saved.isNull())
         qunsetenv("LC_ALL");
     else
         qputenv("LC_ALL", saved);
-    num::LoadDecimalSeparatorFromLocale();
+    common::LoadDecimalSeparatorFromLocale();
 }
 
 }  // namespace

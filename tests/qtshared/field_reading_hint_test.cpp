@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "field_reading_hint.h"
+#include "qtshared/field_reading_hint.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <initializer_list>
 
-#include "memo_box.h"
-#include "point_store.h"
-#include "sweep.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/point_store.h"
+#include "common/sweep.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ namespace {
 using qtshared::PointColumn;
 using qtshared::PointStore;
 
-void AppendRun(PointStore& store, std::initializer_list<num::SweepPoint> points) {
-    for (const num::SweepPoint& p : points) store.append(p.frequency, p.amplitude, p.phase);
+void AppendRun(PointStore& store, std::initializer_list<common::SweepPoint> points) {
+    for (const common::SweepPoint& p : points) store.append(p.frequency, p.amplitude, p.phase);
     store.endRun();
 }
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "memo_box.h"
-#include "point_store.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "memo_lines.h"
-#include "point_store.h"
+#include "qtshared/memo_lines.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "memo_box.h"
-#include "point_store.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The memo line of a store row, found through the memo's segments, and
 // selecting it.
-#include "memo_store_row.h"
+#include "qtshared/memo_store_row.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "memo_box.h"
-#include "point_store.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

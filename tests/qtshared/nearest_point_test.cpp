@@ -1,6 +1,6 @@
 // The point drawn nearest the mouse, found by a binary search on the store's
 // ascending frequencies and a look at the points around it.
-#include "nearest_point.h"
+#include "qtshared/nearest_point.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

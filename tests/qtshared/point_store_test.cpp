@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "point_store.h"
+#include "qtshared/point_store.h"
 
 namespace {
 

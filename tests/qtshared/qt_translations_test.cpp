@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "calc_application.h"
+#include "qtshared/calc_application.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Saving a window's results: the bytes of the CSV file, the pictures, and
 // what a failed or interrupted save leaves behind.
-#include "result_saving.h"
+#include "qtshared/result_saving.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "calc_application.h"
-#include "decimal_separator.h"
-#include "sweep_csv.h"
+#include "qtshared/calc_application.h"
+#include "common/decimal_separator.h"
+#include "common/sweep_csv.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void WriteContents(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-PointSource SourceOf(const std::vector<num::SweepPoint>& points) {
+PointSource SourceOf(const std::vector<common::SweepPoint>& points) {
     return {[&points] { return points.size(); }, [&points](std::size_t index) { return points.at(index); }};
 }
 
@@ -58,7 +58,7 @@ protected:
     }
     ~ResultSavingTest() override {
         qtshared::SetErrorPresenter({});
-        num::SetDecimalSeparator('.');
+        common::SetDecimalSeparator('.');
     }
 
     QString pathOf(const QString& name) const { return folder.filePath(name); }
@@ -72,8 +72,8 @@ protected:
 };
 
 TEST_F(ResultSavingTest, CsvFileHoldsExactlyTheHeaderAndThePointLines) {
-    num::SetDecimalSeparator(',');
-    const std::vector<num::SweepPoint> points = {
+    common::SetDecimalSeparator(',');
+    const std::vector<common::SweepPoint> points = {
         {2.5e9, -1.25e-5, 0.5}, {2500000000.5, 3.5, 6.27999999999999}, {1e15, 0, -0.000123}};
     // A longer file of the same name is replaced whole, not overwritten in part.
     WriteContents(pathOf("points.csv"), QByteArray(1000, 'x'));
@@ -152,7 +152,7 @@ TEST_F(ResultSavingTest, FailedSaveShowsTheFileAndTheReasonAndLeavesNoFile) {
     ASSERT_TRUE(QDir(folder.path()).mkpath("taken.png"));
     ASSERT_TRUE(QDir(folder.path()).mkpath("taken.svg"));
     const QStringList before = filesInFolder();
-    const std::vector<num::SweepPoint> points = {{1e9, 1, 1}, {2e9, 2, 2}};
+    const std::vector<common::SweepPoint> points = {{1e9, 1, 1}, {2e9, 2, 2}};
 
     for (const Unwritable& place : kUnwritable) {
         for (const char* suffix : {".csv", ".png", ".svg"}) {
@@ -175,9 +175,9 @@ TEST_F(ResultSavingTest, FailedSaveShowsTheFileAndTheReasonAndLeavesNoFile) {
 // left, and the box tells why.
 TEST_F(ResultSavingTest, InterruptedSaveKeepsTheOldFileAndLeavesNoTemporaryOne) {
     WriteContents(pathOf("points.csv"), "old\r\n");
-    const std::size_t failAt = 3 * num::kSweepCsvChunk / 20;
+    const std::size_t failAt = 3 * common::kSweepCsvChunk / 20;
     const PointSource failing = {[] { return std::size_t{1000000}; },
-                                 [failAt](std::size_t index) -> num::SweepPoint {
+                                 [failAt](std::size_t index) -> common::SweepPoint {
                                      if (index == failAt) throw std::runtime_error("The points are gone");
                                      return {1e9 + static_cast<double>(index) * 0.125, -1.0 / 3, 0.1};
                                  }};
@@ -190,7 +190,7 @@ TEST_F(ResultSavingTest, InterruptedSaveKeepsTheOldFileAndLeavesNoTemporaryOne) 
 
 TEST_F(ResultSavingTest, WritingFunctionsThrowTheReasonInsteadOfShowingIt) {
     const QString path = pathOf("missing/points.csv");
-    const std::vector<num::SweepPoint> points = {{1e9, 1, 1}};
+    const std::vector<common::SweepPoint> points = {{1e9, 1, 1}};
     EXPECT_THROW(qtshared::WriteSweepCsvFile(SourceOf(points), path), qtshared::SaveError);
     EXPECT_THROW(qtshared::WriteChartImage(view, pathOf("missing/chart.png"), ImageFormat::Png), qtshared::SaveError);
     EXPECT_EQ(shown, QStringList());

@@ -1,5 +1,5 @@
 // The menu commands that save results, and the dialog that names the file.
-#include "save_actions.h"
+#include "qtshared/save_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@
 #include <memory>
 #include <vector>
 
-#include "calc_application.h"
-#include "result_saving.h"
-#include "save_path_dialog.h"
+#include "qtshared/calc_application.h"
+#include "qtshared/result_saving.h"
+#include "qtshared/save_path_dialog.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     QChartView view;
     QMenu menu;
     QWidget memo;
-    std::vector<num::SweepPoint> points;
+    std::vector<common::SweepPoint> points;
     QString answer;
     QList<Asked> asked;
     QStringList shown;

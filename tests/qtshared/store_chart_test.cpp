@@ -16,8 +16,8 @@
 #include <memory>
 #include <utility>
 
-#include "point_store.h"
-#include "store_chart.h"
+#include "qtshared/point_store.h"
+#include "qtshared/store_chart.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "memo_box.h"
-#include "store_receiver.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/store_receiver.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST_F(StoreReceiverTest, SummaryValuesGoToTheirLabelsAtOnce) {
     QLabel first("Label32"), second("Label33");
     StoreReceiver receiver(store, {&first, &second});
     receiver.run([&] {
-        receiver.takeSummary(num::Summary::Fmin, 2608695652.173913);
+        receiver.takeSummary(common::Summary::Fmin, 2608695652.173913);
         EXPECT_EQ(second.text(), "2608695652.17391");
         EXPECT_EQ(first.text(), "Label32");
-        receiver.takeSummary(num::Summary::Fmax, 2.48103697159026e-5);
+        receiver.takeSummary(common::Summary::Fmax, 2.48103697159026e-5);
     });
     EXPECT_EQ(first.text(), "2.48103697159026E-5");
     EXPECT_GE(first.width(), first.sizeHint().width());

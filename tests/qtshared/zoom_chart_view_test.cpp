@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "chart_probe.h"
-#include "point_store.h"
-#include "store_chart.h"
-#include "zoom_chart_view.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/point_store.h"
+#include "qtshared/store_chart.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace {
 

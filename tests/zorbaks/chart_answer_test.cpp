@@ -12,12 +12,12 @@
 #include <QTest>
 
 #include "../worked_examples.h"
-#include "chart_mouse.h"
-#include "chart_probe.h"
-#include "chart_readout.h"
-#include "save_path_dialog.h"
-#include "store_chart.h"
-#include "zorbaks_window_fixture.h"
+#include "tests/qtshared/chart_mouse.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/chart_readout.h"
+#include "qtshared/save_path_dialog.h"
+#include "qtshared/store_chart.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

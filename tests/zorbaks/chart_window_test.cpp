@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "zorbaks_window_fixture.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "../worked_examples.h"
-#include "number_string.h"
-#include "zorbaks_window_fixture.h"
+#include "qtshared/format_general_qstring.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ QStringList Texts(const std::array<const char*, 6>& texts) {
 
 QStringList YTexts(const QList<QPointF>& points) {
     QStringList result;
-    for (const QPointF& p : points) result.append(qtshared::NumberText(p.y()));
+    for (const QPointF& p : points) result.append(qtshared::FormatGeneralQString(p.y()));
     return result;
 }
 
 QStringList XTexts(const QList<QPointF>& points) {
     QStringList result;
-    for (const QPointF& p : points) result.append(qtshared::NumberText(p.x()));
+    for (const QPointF& p : points) result.append(qtshared::FormatGeneralQString(p.x()));
     return result;
 }
 
@@ -135,7 +135,7 @@ TEST_P(ColumnRunTest, SecondRunAppendsLinesAndMergesPointsByFrequency) {
     EXPECT_EQ(after.frequencyLines, QStringList{""} + XTexts(firstAmplitudes) + XTexts(secondAmplitudes));
     EXPECT_EQ(after.amplitudeLines, QStringList{""} + YTexts(firstAmplitudes) + YTexts(secondAmplitudes));
     EXPECT_EQ(after.phaseLines, QStringList{""} + YTexts(firstPhases) + YTexts(secondPhases));
-    EXPECT_EQ(label(column.valueLabels[2])->text(), qtshared::NumberText(secondAmplitudes.first().y()));
+    EXPECT_EQ(label(column.valueLabels[2])->text(), qtshared::FormatGeneralQString(secondAmplitudes.first().y()));
 }
 
 // Swapped wavelengths give a single point at c / λmax, and "Fmax:" shows the

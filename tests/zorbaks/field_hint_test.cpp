@@ -4,10 +4,10 @@
 
 #include <QPalette>
 
-#include "decimal_separator.h"
-#include "field_reading_hint.h"
-#include "locale_change.h"
-#include "zorbaks_window_fixture.h"
+#include "common/decimal_separator.h"
+#include "qtshared/field_reading_hint.h"
+#include "tests/qtshared/locale_change.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 
@@ -129,14 +129,14 @@ TEST_F(FieldHintTest, TheOverflowTooltipNamesTheErrorTheCalculationShows) {
 }
 
 TEST_F(FieldHintTest, ValuesAreWrittenWithTheSeparatorInForceAndRecheckedWhenTheLocaleChanges) {
-    num::SetDecimalSeparator(',');
+    common::SetDecimalSeparator(',');
     setText("Edit3", "1234567890123456789x");
     setText("Edit4", "0,5");  // as the window itself writes one half under a comma setting
     EXPECT_EQ(edit("Edit3")->toolTip().section('\n', 1, 1), "Будет использовано значение: 1,23456789012346E18");
     EXPECT_EQ(edit("Edit4")->toolTip().section('\n', 1, 1), "Будет использовано значение: 0");
 
     AnnounceLocaleChangeToC();
-    ASSERT_EQ(num::DecimalSeparator(), '.');
+    ASSERT_EQ(common::DecimalSeparator(), '.');
     EXPECT_EQ(edit("Edit3")->toolTip().section('\n', 1, 1), "Будет использовано значение: 1.23456789012346E18");
 }
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "chart_probe.h"
-#include "memo_box.h"
-#include "zoom_chart_view.h"
-#include "zorbaks_window_fixture.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/memo_box.h"
+#include "qtshared/zoom_chart_view.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 
-#include "zorbaks_window_fixture.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

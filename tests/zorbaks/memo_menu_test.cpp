@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "save_path_dialog.h"
-#include "zorbaks_window_fixture.h"
+#include "qtshared/save_path_dialog.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "zorbaks_window_fixture.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
 

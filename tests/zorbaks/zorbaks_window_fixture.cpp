@@ -1,12 +1,12 @@
-#include "zorbaks_window_fixture.h"
+#include "tests/zorbaks/zorbaks_window_fixture.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QPushButton>
 #include <QTest>
 
-#include "calc_application.h"
-#include "store_chart.h"
+#include "qtshared/calc_application.h"
+#include "qtshared/store_chart.h"
 
 const Column kCoaxial{"Coaxial",
                       "Button1",
@@ -83,27 +83,27 @@ ColumnState ZorbaksWindowTest::state(const Column& column) {
 
 namespace {
 
-struct PointList : num::LineReceiver {
-    std::vector<num::SweepPoint> points;
-    void takePoint(const num::SweepPoint& point) override { points.push_back(point); }
-    void takeSummary(num::Summary, double) override {}
+struct PointList : common::LineReceiver {
+    std::vector<common::SweepPoint> points;
+    void takePoint(const common::SweepPoint& point) override { points.push_back(point); }
+    void takeSummary(common::Summary, double) override {}
 };
 
 template <class Y>
 QList<QPointF> Points(const Column& column, const zorbaks::LineFields& fields, Y y) {
     PointList list;
-    column.run(fields, list, num::kDefaultMaxSweepPoints);
+    column.run(fields, list, common::kDefaultMaxSweepPoints);
     QList<QPointF> result;
-    for (const num::SweepPoint& p : list.points) result.append(QPointF(p.frequency, y(p)));
+    for (const common::SweepPoint& p : list.points) result.append(QPointF(p.frequency, y(p)));
     return result;
 }
 
 }  // namespace
 
 QList<QPointF> AmplitudePoints(const Column& column, const zorbaks::LineFields& fields) {
-    return Points(column, fields, [](const num::SweepPoint& p) { return p.amplitude; });
+    return Points(column, fields, [](const common::SweepPoint& p) { return p.amplitude; });
 }
 
 QList<QPointF> PhasePoints(const Column& column, const zorbaks::LineFields& fields) {
-    return Points(column, fields, [](const num::SweepPoint& p) { return p.phase; });
+    return Points(column, fields, [](const common::SweepPoint& p) { return p.phase; });
 }

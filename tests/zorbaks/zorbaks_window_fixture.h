@@ -12,9 +12,9 @@
 
 #include <array>
 
-#include "line_sweeps.h"
-#include "memo_box.h"
-#include "zorbaks_windows.h"
+#include "zorbaks/line_sweeps.h"
+#include "qtshared/memo_box.h"
+#include "zorbaks/zorbaks_windows.h"
 
 struct ShownError {
     QString text;
@@ -42,7 +42,7 @@ struct Column {
     const char* frequencyMemo;               // on Form1
     const char* amplitudeWindow;
     const char* phaseWindow;
-    void (*run)(const zorbaks::LineFields&, num::LineReceiver&, std::int64_t);
+    void (*run)(const zorbaks::LineFields&, common::LineReceiver&, std::int64_t);
     zorbaks::LineFields (*defaults)();
 };
 

@@ -4,10 +4,10 @@
 
 namespace qtshared {
 
-QString NumberText(double value);
+QString FormatGeneralQString(double value);
 
 // Appends the same text to `out` without making a QString of its own (for
 // copying a million memo lines into one buffer).
-void AppendNumberText(QString& out, double value);
+void AppendFormatGeneral(QString& out, double value);
 
 }  // namespace qtshared
