@@ -41,7 +41,9 @@ QIcon SvgIcon(const QString& file) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()) {
+namespace mirtal {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()) {
     InitMirtalResources();
     ui->setupUi(this);
     move(239, 87);
@@ -88,20 +90,20 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     PopupMenu1->addAction(ui->N4);
     PopupMenu1->addAction(ui->N5);
 
-    qtshared::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &Form1::Button1Click);
-    qtshared::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &Form1::Button2Click);
-    qtshared::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &Form1::BitBtn1Click);
-    qtshared::ConnectHandler(ui->N2, &QAction::triggered, this, &Form1::N2Click);
-    qtshared::ConnectHandler(ui->N3, &QAction::triggered, this, &Form1::N3Click);
+    qtshared::ConnectHandler(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    qtshared::ConnectHandler(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    qtshared::ConnectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    qtshared::ConnectHandler(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    qtshared::ConnectHandler(ui->N3, &QAction::triggered, this, &TForm1::N3Click);
 
     // A field whose text would stop the calculation says so before "Расчет".
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
         qtshared::FieldReadingHint::attach(edit, qtshared::StrictReadingNote);
 }
 
-Form1::~Form1() = default;
+TForm1::~TForm1() = default;
 
-void Form1::refreshwin() {
+void TForm1::refreshwin() {
     points_.clear();
     // The charts show the store again after "Очистить " took them off it.
     Series1->setStore(&points_);
@@ -111,19 +113,19 @@ void Form1::refreshwin() {
     ui->Memo4->clearLines();
 }
 
-void Form1::Button1Click() {
+void TForm1::Button1Click() {
     refreshwin();
-    const mirtal::CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
+    const CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
                                         .amplitude = qtshared::FieldText(ui->Edit5),
                                         .radius = qtshared::FieldText(ui->Edit2),
                                         .metalIndex = wallMetalIndex(),
                                         .lambdaMin = qtshared::FieldText(ui->Edit4),
                                         .lambdaMax = qtshared::FieldText(ui->Edit3)};
     qtshared::StoreReceiver outputs(points_);
-    outputs.run([&] { mirtal::RunCircular(fields, circular_, outputs); });
+    outputs.run([&] { RunCircular(fields, circular_, outputs); });
 }
 
-void Form1::Button2Click() {
+void TForm1::Button2Click() {
     ui->Edit1->clear();
     ui->Edit2->clear();
     ui->Edit3->clear();
@@ -134,18 +136,20 @@ void Form1::Button2Click() {
     Series2->setStore(nullptr);
 }
 
-void Form1::BitBtn1Click() { close(); }
+void TForm1::BitBtn1Click() { close(); }
 
-void Form1::N1Click() { ui->Button1->click(); }
+void TForm1::N1Click() { ui->Button1->click(); }
 
-void Form1::N2Click() { ui->Button1->click(); }
+void TForm1::N2Click() { ui->Button1->click(); }
 
-void Form1::N3Click() { close(); }
+void TForm1::N3Click() { close(); }
 
-void Form1::N5Click() { close(); }
+void TForm1::N5Click() { close(); }
 
-int Form1::wallMetalIndex() const {
+int TForm1::wallMetalIndex() const {
     const int index = ui->ComboBox1->currentIndex();
     if (index < 0 || ui->ComboBox1->itemText(index) != ui->ComboBox1->currentText()) return -1;
     return index;
 }
+
+}  // namespace mirtal

@@ -17,11 +17,13 @@ namespace Ui {
 class Form1;
 }
 
-class Form1 : public QMainWindow {
+namespace mirtal {
+
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
 public slots:
     // Empties both series and the three memo boxes, and gives their memory back.
@@ -50,5 +52,7 @@ private:
     qtshared::StoreChart* Series2;
     QMenu* PopupMenu1;
     // Lives as long as the window: the conductivity carries over between runs.
-    mirtal::CircularState circular_;
+    CircularState circular_;
 };
+
+}  // namespace mirtal

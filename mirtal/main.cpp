@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     // Never deleted: closing the window ends the program, which saves nothing,
     // and the end of the process frees the memory at once, where deleting a
     // million memo lines and chart points one by one takes over a second.
-    auto* form = new Form1;
+    auto* form = new mirtal::TForm1;
     form->show();
     return app.exec();
 }

@@ -15,6 +15,8 @@
 #include "qtshared/store_chart.h"
 #include "qtshared/zoom_chart_view.h"
 
+namespace zorbaks {
+
 namespace {
 
 constexpr int kTitlePixelHeight = 21;
@@ -105,3 +107,5 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qt
     qtshared::AttachChartMenu(*view);
     return points;
 }
+
+}  // namespace zorbaks

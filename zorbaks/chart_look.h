@@ -11,6 +11,8 @@ namespace qtshared {
 class StoreChart;
 }
 
+namespace zorbaks {
+
 struct ChartLook {
     QString title;       // drawn right-aligned above the plot
     QColor titleColour;
@@ -23,3 +25,5 @@ struct ChartLook {
 // that saves the chart or its points, and returns the series' binding to a
 // point store (none yet), which draws `column` against frequency.
 qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column);
+
+}  // namespace zorbaks

@@ -9,6 +9,8 @@
 #include "qtshared/memo_store_row.h"
 #include "qtshared/store_chart.h"
 
+namespace zorbaks {
+
 void ChartWindow::showInFront() {
     show();
     raise();
@@ -36,3 +38,5 @@ void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, cons
     // window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
+
+}  // namespace zorbaks

@@ -7,12 +7,15 @@
 #include "qtshared/point_store.h"
 
 class QChartView;
-struct ChartLook;
 
 namespace qtshared {
 class MemoBox;
 class StoreChart;
 }  // namespace qtshared
+
+namespace zorbaks {
+
+struct ChartLook;
 
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -38,3 +41,5 @@ private:
     qtshared::MemoBox* memo_ = nullptr;
     qtshared::PointColumn column_ = qtshared::PointColumn::Amplitude;
 };
+
+}  // namespace zorbaks

@@ -6,6 +6,8 @@
 #include "ui_form4.h"
 #include "ui_form5.h"
 
+namespace zorbaks {
+
 using qtshared::PointColumn;
 
 namespace {
@@ -41,3 +43,5 @@ TForm5::TForm5() : ui(std::make_unique<Ui::Form5>()) {
                   QPoint(97, 90));
 }
 TForm5::~TForm5() = default;
+
+}  // namespace zorbaks

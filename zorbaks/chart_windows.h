@@ -12,6 +12,8 @@ class Form4;
 class Form5;
 }  // namespace Ui
 
+namespace zorbaks {
+
 class TForm2 final : public ChartWindow {
     Q_OBJECT
 public:
@@ -51,3 +53,5 @@ public:
 private:
     std::unique_ptr<Ui::Form5> ui;
 };
+
+}  // namespace zorbaks

@@ -11,6 +11,8 @@
 #include "qtshared/store_receiver.h"
 #include "ui_form1.h"
 
+namespace zorbaks {
+
 using qtshared::FieldText;
 
 TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
@@ -54,7 +56,7 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
     rectangularPhase_->showPoints(&rectangularPoints_);
 }
 
-zorbaks::LineFields TForm1::coaxialFields() const {
+LineFields TForm1::coaxialFields() const {
     return {.points = FieldText(ui->Edit17),
             .amplitude = FieldText(ui->Edit1),
             .length = FieldText(ui->Edit2),
@@ -66,7 +68,7 @@ zorbaks::LineFields TForm1::coaxialFields() const {
             .pulse = FieldText(ui->Edit15)};
 }
 
-zorbaks::LineFields TForm1::rectangularFields() const {
+LineFields TForm1::rectangularFields() const {
     return {.points = FieldText(ui->Edit17),
             .amplitude = FieldText(ui->Edit7),
             .length = FieldText(ui->Edit8),
@@ -91,12 +93,12 @@ QList<QLabel*> TForm1::rectangularSummaryLabels() const {
 // the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
     qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
-    outputs.run([&] { zorbaks::RunCoaxial(coaxialFields(), outputs); });
+    outputs.run([&] { RunCoaxial(coaxialFields(), outputs); });
 }
 
 void TForm1::Button3Click() {
     qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
-    outputs.run([&] { zorbaks::RunRectangular(rectangularFields(), outputs); });
+    outputs.run([&] { RunRectangular(rectangularFields(), outputs); });
 }
 
 void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }
@@ -114,3 +116,5 @@ void TForm1::Button6Click() {
     ui->Memo1->clearLines();
     ui->Memo2->clearLines();
 }
+
+}  // namespace zorbaks

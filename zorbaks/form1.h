@@ -8,16 +8,19 @@
 #include "zorbaks/line_sweeps.h"
 #include "qtshared/point_store.h"
 
-class ChartWindow;
 class QLabel;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
 
 namespace Ui {
 class Form1;
 }
+
+namespace zorbaks {
+
+class ChartWindow;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -56,3 +59,5 @@ private:
     ChartWindow* rectangularAmplitude_ = nullptr; // Form4
     ChartWindow* rectangularPhase_ = nullptr;     // Form5
 };
+
+}  // namespace zorbaks

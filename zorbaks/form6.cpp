@@ -3,6 +3,8 @@
 #include "qtshared/calc_application.h"
 #include "ui_form6.h"
 
+namespace zorbaks {
+
 TForm6::TForm6() : ui(std::make_unique<Ui::Form6>()) {
     ui->setupUi(this);
     ui->GroupBox1->setFont(qtshared::ClassicFont(17));
@@ -15,3 +17,5 @@ TForm6::TForm6() : ui(std::make_unique<Ui::Form6>()) {
 }
 
 TForm6::~TForm6() = default;
+
+}  // namespace zorbaks

@@ -9,6 +9,8 @@ namespace Ui {
 class Form6;
 }
 
+namespace zorbaks {
+
 class TForm6 final : public QWidget {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
 private:
     std::unique_ptr<Ui::Form6> ui;
 };
+
+}  // namespace zorbaks

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace zorbaks {
+
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
@@ -10,3 +12,5 @@ void SetCaption(QLabel* label, const QString& text) {
 void FitLabelsToText(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) label->adjustSize();
 }
+
+}  // namespace zorbaks

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     // nothing, and the end of the process frees the memory at once, where
     // deleting a million memo lines and chart points one by one takes over a
     // second.
-    new ZorbaksWindows(OpenZorbaksWindows());
+    new zorbaks::ZorbaksWindows(zorbaks::OpenZorbaksWindows());
     return app.exec();
 }

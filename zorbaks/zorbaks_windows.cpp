@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QIcon>
 
+// The icon artwork lives in this static library: register it before first use.
+// (Resource registration must be called outside any namespace.)
+static void InitZorbaksResources() { Q_INIT_RESOURCE(zorbaks); }
+
+namespace zorbaks {
+
 // Every window shows the program's icon: installed, the icon theme's, as in
 // the menu entry; from the build folder, the built-in artwork (registered here,
 // as it lives in this static library). A Wayland desktop finds the windows'
 // menu entry, and so their icon, by the desktop file's name.
 static void SetProgramIcon() {
-    Q_INIT_RESOURCE(zorbaks);
+    InitZorbaksResources();
     const QString desktopId = QStringLiteral("io.github.transline.Zorbaks");
     QGuiApplication::setDesktopFileName(desktopId);
     QApplication::setWindowIcon(QIcon::fromTheme(desktopId, QIcon(QStringLiteral(":/zorbaks/icon.svg"))));
@@ -28,3 +34,5 @@ ZorbaksWindows OpenZorbaksWindows() {
     windows.form1->show();
     return windows;
 }
+
+}  // namespace zorbaks

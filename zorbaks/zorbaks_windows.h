@@ -6,6 +6,8 @@
 #include "zorbaks/form1.h"
 #include "zorbaks/form6.h"
 
+namespace zorbaks {
+
 struct ZorbaksWindows {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
@@ -18,3 +20,5 @@ struct ZorbaksWindows {
 // Creates the main window, then Form2 to Form6 hidden, and shows the main
 // window alone. Needs a running QApplication.
 ZorbaksWindows OpenZorbaksWindows();
+
+}  // namespace zorbaks

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) counts.emplace_back(argv[k]);
     if (counts.empty()) counts = {"1e6", "1e7"};
 
-    const ZorbaksWindows windows = OpenZorbaksWindows();
+    const zorbaks::ZorbaksWindows windows = zorbaks::OpenZorbaksWindows();
     const auto button = [&](const char* name) {
         return windows.form1->findChild<QPushButton*>(QString::fromLatin1(name));
     };

@@ -74,7 +74,7 @@ protected:
                                {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QStringList errors;
     QString answer;
 };

@@ -105,7 +105,7 @@ protected:
         }
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QStringList errors;
 };
 

@@ -46,7 +46,7 @@ protected:
         return document.toPlainText();
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QStringList shown;
 };
 

@@ -110,7 +110,7 @@ protected:
         EXPECT_EQ(points("Chart2").first().y(), worked::circular::kFirstPhase);
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QList<Shown> shown;
 };
 

@@ -46,7 +46,7 @@ protected:
         QTest::keyClick(target, key);
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QStringList errors;
 };
 

@@ -66,7 +66,7 @@ protected:
         ADD_FAILURE() << memoName << " offers no save";
     }
 
-    Form1 form;
+    mirtal::TForm1 form;
     QStringList shown;
     QString answer;
 };

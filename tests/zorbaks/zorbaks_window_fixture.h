@@ -16,6 +16,17 @@
 #include "qtshared/memo_box.h"
 #include "zorbaks/zorbaks_windows.h"
 
+// The window tests drive the program's own window classes.
+using zorbaks::ChartWindow;
+using zorbaks::OpenZorbaksWindows;
+using zorbaks::TForm1;
+using zorbaks::TForm2;
+using zorbaks::TForm3;
+using zorbaks::TForm4;
+using zorbaks::TForm5;
+using zorbaks::TForm6;
+using zorbaks::ZorbaksWindows;
+
 struct ShownError {
     QString text;
     QString title;
