@@ -6,13 +6,10 @@
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
+#include <QAbstractAxis>
 
-#include "qtshared/chart_menu.h"
-#include "qtshared/chart_readout.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/store_line_chart.h"
 
 namespace mirtal {
 namespace {
@@ -56,7 +53,7 @@ void AddCaptions(QChart* chart, const QString& title, bool footBox) {
 
 }  // namespace
 
-qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look) {
+qtshared::StoreChart* SetUpChart(QChartView* view, const TabChartLook& look) {
     QChart* chart = view->chart();
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
@@ -66,31 +63,17 @@ qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look) {
     chart->setMargins(QMargins(0, 14, 4, 10));  // room for the title and the foot text
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    auto* series = new QLineSeries;
-    series->setObjectName(look.seriesName);
     QPen pen(look.lineColor);
     pen.setWidth(look.lineWidth);
-    series->setPen(pen);
-    series->setPointsVisible(false);
-    chart->addSeries(series);
-
+    auto* points = qtshared::AddStoreLineSeries(*view, look.seriesName, pen, look.column);
     const QFont axisFont = PixelFont(QStringLiteral("Arial"), 11);
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
-    for (QValueAxis* axis : {axisX, axisY}) {
+    for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(axisFont);
         axis->setLabelsBrush(Qt::black);
     }
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    auto* points = new qtshared::StoreChart(series, look.column);
 
     AddCaptions(chart, look.title, look.footBox);
     view->setRenderHint(QPainter::Antialiasing, false);
-    qtshared::ChartReadout::attach(*view);
-    qtshared::AttachChartMenu(*view);
     return points;
 }
 

@@ -17,7 +17,7 @@ class StoreChart;
 
 namespace mirtal {
 
-struct ChartLook {
+struct TabChartLook {
     QString title;
     QString seriesName;  // the series' objectName
     QColor lineColor;
@@ -28,6 +28,6 @@ struct ChartLook {
 
 // Sets up the view's chart with one line series and returns its binding to
 // a point store (none yet).
-qtshared::StoreChart* SetUpChart(QChartView* view, const ChartLook& look);
+qtshared::StoreChart* SetUpChart(QChartView* view, const TabChartLook& look);
 
 }  // namespace mirtal

@@ -6,13 +6,9 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <qdrawutil.h>
-#include <QLineSeries>
 #include <QLinearGradient>
-#include <QValueAxis>
 
-#include "qtshared/chart_menu.h"
-#include "qtshared/chart_readout.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/store_line_chart.h"
 #include "qtshared/zoom_chart_view.h"
 
 namespace zorbaks {
@@ -46,7 +42,7 @@ private:
 
 // Qt's chart title is always centred, so the title is an item of its own,
 // kept at the right edge (inside any bevel) whenever the chart is resized.
-void AddRightAlignedTitle(QChart* chart, const ChartLook& look, int inset) {
+void AddRightAlignedTitle(QChart* chart, const WindowChartLook& look, int inset) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(kTitlePixelHeight);
     font.setBold(true);
@@ -72,7 +68,7 @@ QBrush LimeToWhite() {
 
 }  // namespace
 
-qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column) {
+qtshared::StoreChart* SetUpLineChart(QChartView* view, const WindowChartLook& look, qtshared::PointColumn column) {
     auto* chart = new QChart;
     // The background fills the panel inside the bevel, or the whole panel.
     const int inset = look.blueBevel ? kBevelWidth : 0;
@@ -84,27 +80,11 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qt
     AddRightAlignedTitle(chart, look, inset);
     if (look.blueBevel) new RaisedBevel(chart);
 
-    auto* series = new QLineSeries;
-    series->setObjectName(QStringLiteral("Series1"));
-    series->setPen(QPen(Qt::red, 1));
-    series->setPointsVisible(false);
-    series->setPointLabelsVisible(false);
-    chart->addSeries(series);
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    auto* points = new qtshared::StoreChart(series, column);
-
     view->setChart(chart);
+    auto* points = qtshared::AddStoreLineSeries(*view, QStringLiteral("Series1"), QPen(Qt::red, 1), column);
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::NoFrame);
     if (auto* zoomView = qobject_cast<qtshared::ZoomChartView*>(view)) zoomView->setZoomEnabled(look.mouseZoom);
-    // With or without zoom, the chart reads out its points and saves itself.
-    qtshared::ChartReadout::attach(*view);
-    qtshared::AttachChartMenu(*view);
     return points;
 }
 

@@ -13,7 +13,7 @@ class StoreChart;
 
 namespace zorbaks {
 
-struct ChartLook {
+struct WindowChartLook {
     QString title;       // drawn right-aligned above the plot
     QColor titleColour;
     bool mouseZoom;      // drag a rectangle to zoom, drag toward the upper left to see all points
@@ -24,6 +24,6 @@ struct ChartLook {
 // value axes, a readout of the point under the mouse and a right-click menu
 // that saves the chart or its points, and returns the series' binding to a
 // point store (none yet), which draws `column` against frequency.
-qtshared::StoreChart* SetUpLineChart(QChartView* view, const ChartLook& look, qtshared::PointColumn column);
+qtshared::StoreChart* SetUpLineChart(QChartView* view, const WindowChartLook& look, qtshared::PointColumn column);
 
 }  // namespace zorbaks

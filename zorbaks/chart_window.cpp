@@ -22,7 +22,7 @@ void ChartWindow::showPoints(const qtshared::PointStore* store) {
     memo_->followColumn(store, column_);
 }
 
-void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look,
+void ChartWindow::setUpContents(QChartView* chart, qtshared::MemoBox* memo, const WindowChartLook& look,
                                 qtshared::PointColumn column, QPoint topLeft) {
     chart_ = SetUpLineChart(chart, look, column);
     memo_ = memo;

@@ -15,7 +15,7 @@ class StoreChart;
 
 namespace zorbaks {
 
-struct ChartLook;
+struct WindowChartLook;
 
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
 protected:
     ChartWindow() = default;
     // Called by each window once its design is in place.
-    void setUpContents(QChartView* chart, qtshared::MemoBox* memo, const ChartLook& look,
+    void setUpContents(QChartView* chart, qtshared::MemoBox* memo, const WindowChartLook& look,
                        qtshared::PointColumn column, QPoint topLeft);
 
 private:
