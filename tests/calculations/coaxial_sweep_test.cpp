@@ -11,19 +11,14 @@ namespace example = worked::coaxial;
 
 LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr,
                     std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
-    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
-    if (change) change(fields);
-    return RunLine(zorbaks::RunCoaxial, fields, maxPoints);
+    return RunChangedDefaults(zorbaks::RunCoaxial, zorbaks::CoaxialDefaults(), change, maxPoints);
 }
 
 TEST(CoaxialSweep, DefaultTexts) {
     const LineOutcome run = Coaxial();
     ASSERT_EQ(run.error, "");
     const RecordingReceiver& r = run.received;
-    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
-                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    for (int k = 0; k < common::kSummaryCount; ++k)
-        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
+    ExpectSummaries(r, example::kSummary);
 
     ASSERT_EQ(r.points.size(), example::kPoints);
     EXPECT_EQ(r.pointText(0), Texts(example::kFirst));

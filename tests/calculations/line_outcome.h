@@ -2,6 +2,9 @@
 // Runs a zorbaks calculation and keeps what it handed on and how it ended.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "zorbaks/line_sweeps.h"
 #include "tests/calculations/recording_receiver.h"
@@ -21,6 +24,25 @@ LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
         outcome.error = e.message();
     }
     return outcome;
+}
+
+// Runs the calculation on its column's initial texts, changed by `change`.
+template <class Calculation>
+LineOutcome RunChangedDefaults(Calculation calculation, zorbaks::LineFields fields,
+                               void (*change)(zorbaks::LineFields&), std::int64_t maxPoints) {
+    if (change) change(fields);
+    return RunLine(calculation, fields, maxPoints);
+}
+
+// The six summary values arrived once each, in the order a run sets them,
+// and read as `texts` (indexed by common::Summary).
+template <class Texts>
+void ExpectSummaries(const RecordingReceiver& r, const Texts& texts) {
+    using common::Summary;
+    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
+                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
+    for (int k = 0; k < common::kSummaryCount; ++k)
+        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), texts[k]) << k;
 }
 
 // A change to the default fields, with what the run must then deliver.

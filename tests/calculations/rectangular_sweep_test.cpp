@@ -12,19 +12,14 @@ namespace example = worked::rectangular;
 
 LineOutcome Rectangular(void (*change)(zorbaks::LineFields&) = nullptr,
                         std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
-    zorbaks::LineFields fields = zorbaks::RectangularDefaults();
-    if (change) change(fields);
-    return RunLine(zorbaks::RunRectangular, fields, maxPoints);
+    return RunChangedDefaults(zorbaks::RunRectangular, zorbaks::RectangularDefaults(), change, maxPoints);
 }
 
 TEST(RectangularSweep, DefaultTexts) {
     const LineOutcome run = Rectangular();
     ASSERT_EQ(run.error, "");
     const RecordingReceiver& r = run.received;
-    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
-                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    for (int k = 0; k < common::kSummaryCount; ++k)
-        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), example::kSummary[k]) << k;
+    ExpectSummaries(r, example::kSummary);
 
     ASSERT_EQ(r.points.size(), example::kPoints);
     // The first point is computed like the values at fmin.
