@@ -136,10 +136,11 @@ std::string HelpText() {
     const mirtal::CircularFields circular;
     const zorbaks::LineFields coaxial = zorbaks::CoaxialDefaults();
     const zorbaks::LineFields rectangular = zorbaks::RectangularDefaults();
-    const auto column = [](const std::string& coax, const std::string& rect) {
-        std::string text = coax;
-        text.resize(std::max<std::size_t>(text.size(), 10), ' ');
-        return text + rect;
+    // One line per option, so that the manual page made from this text keeps
+    // each option with both of its defaults.
+    const auto defaults = [](const std::string& coax, const std::string& rect) {
+        return "(coaxial " + (coax.empty() ? std::string("empty") : coax) + ", rectangular " +
+               (rect.empty() ? std::string("empty") : rect) + ")\n";
     };
 
     std::string text =
@@ -169,16 +170,15 @@ std::string HelpText() {
         "  --metal I      wall metal: 0 copper, 1 brass, 2 silver, -1 none (the default;\n"
         "                 conductivity 0, so the sweep fails)\n"
         "\n"
-        "                 coaxial   rectangular\n"
-        "  --points       " + column(coaxial.points, rectangular.points) + "\n"
-        "  --amplitude    " + column(coaxial.amplitude, rectangular.amplitude) + "\n"
-        "  --length       " + column(coaxial.length, rectangular.length) + "\n"
-        "  --a            " + column(coaxial.a, rectangular.a) + "\n"
-        "  --b            " + column(coaxial.b, rectangular.b) + "\n"
-        "  --lambda-min   " + column(coaxial.lambdaMin, rectangular.lambdaMin) + "\n"
-        "  --lambda-max   " + column(coaxial.lambdaMax, rectangular.lambdaMax) + "\n"
-        "  --conductivity " + column(coaxial.conductivity, rectangular.conductivity) + "\n"
-        "  --pulse        " + column(coaxial.pulse, rectangular.pulse) + "\n"
+        "  --points T        point count N " + defaults(coaxial.points, rectangular.points) +
+        "  --amplitude T     field amplitude E " + defaults(coaxial.amplitude, rectangular.amplitude) +
+        "  --length T        line length L, m " + defaults(coaxial.length, rectangular.length) +
+        "  --a T             a, m " + defaults(coaxial.a, rectangular.a) +
+        "  --b T             b, m " + defaults(coaxial.b, rectangular.b) +
+        "  --lambda-min T    shortest wavelength, m " + defaults(coaxial.lambdaMin, rectangular.lambdaMin) +
+        "  --lambda-max T    longest wavelength, m " + defaults(coaxial.lambdaMax, rectangular.lambdaMax) +
+        "  --conductivity T  wall conductivity, S/m " + defaults(coaxial.conductivity, rectangular.conductivity) +
+        "  --pulse T         pulse time, s " + defaults(coaxial.pulse, rectangular.pulse) +
         "\n"
         "Output: for coaxial and rectangular first six summary lines, caption TAB value\n"
         "(Fmax:, Fmin:, АЧХ мин, АЧХ макс, ФЧХ макс, ФЧХ мин); then one line per sweep\n"
