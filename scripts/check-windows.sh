@@ -20,20 +20,10 @@ start=$SECONDS
 
 packages=(g++-mingw-w64-x86-64-posix wine64 googletest locales cmake make python3)
 
-install_packages() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=install-packages.sh
+source "$root/scripts/install-packages.sh"
 
-install_packages
+install_packages "${packages[@]}"
 if [ ! -x "$reference" ]; then
   echo "No Linux linesweep at $reference: run 'bash scripts/setup.sh build' first." >&2
   exit 2

@@ -21,25 +21,15 @@ packages=(
   librsvg2-bin help2man file dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
-install_packages() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=install-packages.sh
+source "$root/scripts/install-packages.sh"
 
 build_project() {
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
   cmake --build "$build" -j"$(nproc)"
 }
 
-install_packages
+install_packages "${packages[@]}"
 build_project
 
 case "$action" in
