@@ -29,23 +29,6 @@ struct Range {
     bool empty() const { return low > high; }
 };
 
-QList<QXYSeries*> SeriesOnAxis(QXYSeries* series, QAbstractAxis* axis) {
-    if (!series->chart()) return {series};
-    QList<QXYSeries*> result;
-    for (QAbstractSeries* candidate : series->chart()->series())
-        if (auto* xy = qobject_cast<QXYSeries*>(candidate); xy && xy->attachedAxes().contains(axis)) result.append(xy);
-    return result;
-}
-
-void Extend(Range& range, const QList<QPointF>& points, Qt::Orientation orientation) {
-    for (const QPointF& point : points) {
-        const double v = orientation == Qt::Horizontal ? point.x() : point.y();
-        if (!std::isfinite(v)) continue;
-        range.low = std::min(range.low, v);
-        range.high = std::max(range.high, v);
-    }
-}
-
 // The smallest interval of 1, 2 or 5 times a power of ten that gives at most
 // `ticks` intervals over the width.
 double RoundTickInterval(double width, int ticks) {
@@ -191,19 +174,6 @@ void ShowRange(QValueAxis* axis, double low, double high, QChart* chart) {
     axis->setGridLineVisible(true);
 }
 
-void FitAttachedAxes(QXYSeries* series) { FitAttachedAxes(series, series->points()); }
-
-void FitAttachedAxes(QXYSeries* series, const QList<QPointF>& points) {
-    for (QAbstractAxis* axis : series->attachedAxes()) {
-        auto* valueAxis = qobject_cast<QValueAxis*>(axis);
-        if (!valueAxis) continue;
-        Range range;
-        Extend(range, points, axis->orientation());
-        for (QXYSeries* other : SeriesOnAxis(series, axis))
-            if (other != series) Extend(range, other->points(), axis->orientation());
-        FitAxis(valueAxis, range, series->chart());
-    }
-}
 
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh) {
     for (QAbstractAxis* axis : series->attachedAxes())

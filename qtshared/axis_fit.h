@@ -10,18 +10,10 @@ class QChart;
 
 namespace qtshared {
 
-// Sets every QValueAxis attached to the series to the range of the points of
-// all series of its chart that share that axis, with ticks at round values.
-// An axis with no finite point to show hides its labels and grid.
-void FitAttachedAxes(QXYSeries* series);
-
-// The same, as if the series already held `points`. Fitting before a large
-// replace() spares the chart mapping all points again for each axis change.
-void FitAttachedAxes(QXYSeries* series, const QList<QPointF>& points);
-
-// The same for a series whose full range is known elsewhere (a chart that
-// draws only some of its points): x from xLow to xHigh, y from yLow to yHigh;
-// a range with low > high has no value and hides the axis's labels.
+// Sets every QValueAxis attached to the series to a range known elsewhere (a
+// chart draws only some of its points): x from xLow to xHigh, y from yLow to
+// yHigh, with ticks at round values. A range with low > high has no value and
+// hides the axis's labels and grid.
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
 
 // Shows [low, high] on the axis of the chart (a fit or a zoom). A span too

@@ -41,14 +41,8 @@ void ZoomChartView::showFittedView() {
         fitView_();
         return;
     }
-    // A chart fed from a point store draws only some of its points: fit it to
-    // all of them.
-    if (StoreChart* binding = StoreChart::of(chart())) {
-        binding->fitToStore();
-        return;
-    }
-    for (QAbstractSeries* series : chart()->series())
-        if (auto* xy = qobject_cast<QXYSeries*>(series)) FitAttachedAxes(xy);
+    // A chart draws only some of its store's points: fit it to all of them.
+    FitChartToStore(chart());
 }
 
 void ZoomChartView::zoomInto(const QRectF& area) {

@@ -21,9 +21,8 @@ public:
     void setZoomEnabled(bool enabled);
     bool zoomEnabled() const { return zoomEnabled_; }
 
-    // What bringing back the fitted view does. The default fits a chart fed
-    // from a point store to all stored points, any other chart's value axes to
-    // the points of its series (FitAttachedAxes); an empty function restores
+    // What bringing back the fitted view does. The default fits the chart to
+    // all points of its store (FitChartToStore); an empty function restores
     // that default.
     void setFitView(std::function<void()> fit);
 
