@@ -21,20 +21,13 @@
 #include "mirtal/form1.h"
 #include "qtshared/memo_box.h"
 #include "qtshared/save_path_dialog.h"
+#include "tests/qtshared/menu_shape.h"
 
 namespace {
 
 using qtshared::MemoBox;
 
 constexpr const char* kMemos[] = {"Memo1", "Memo2", "Memo4"};
-
-QStringList Shape(const QMenu& menu) {
-    QStringList shape;
-    for (const QAction* action : menu.actions())
-        shape.append(action->isSeparator() ? QStringLiteral("|")
-                                           : (action->isEnabled() ? "" : "-") + action->text());
-    return shape;
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -76,7 +69,7 @@ TEST_F(MirtalMemoMenuTest, EveryMemoOffersTheEditingCommandsAndSaving) {
     for (const char* name : kMemos) {
         ASSERT_NE(memo(name), nullptr) << name;
         EXPECT_FALSE(memo(name)->isReadOnly()) << name;
-        EXPECT_EQ(Shape(*std::unique_ptr<QMenu>(memo(name)->contextMenu())),
+        EXPECT_EQ(MenuShape(*std::unique_ptr<QMenu>(memo(name)->contextMenu())),
                   (QStringList{"-Вырезать", "-Копировать", "-Вставить", "-Удалить", "|", "Выделить все", "|",
                                "Сохранить данные…"}))
             << name;

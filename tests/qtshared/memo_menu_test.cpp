@@ -14,19 +14,11 @@
 
 #include "qtshared/memo_box.h"
 #include "qtshared/point_store.h"
+#include "tests/qtshared/menu_shape.h"
 
 namespace {
 
 using qtshared::MemoBox;
-
-// The menu in short: each command's text, "-" before a disabled one, "|" a separator.
-QStringList Shape(const QMenu& menu) {
-    QStringList shape;
-    for (const QAction* action : menu.actions())
-        shape.append(action->isSeparator() ? QStringLiteral("|")
-                                           : (action->isEnabled() ? "" : "-") + action->text());
-    return shape;
-}
 
 QAction* Command(const QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions())
@@ -48,7 +40,7 @@ protected:
     void clickLine(int row) {
         QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(20, row * memo.lineHeight() + 2));
     }
-    QStringList shape() { return Shape(*std::unique_ptr<QMenu>(memo.contextMenu())); }
+    QStringList shape() { return MenuShape(*std::unique_ptr<QMenu>(memo.contextMenu())); }
 
     MemoBox memo;
 };
@@ -100,7 +92,7 @@ TEST_F(MemoMenuTest, CommandsWorkOnTheLineEditorsTextWhileItIsOpen) {
     EXPECT_EQ(QApplication::clipboard()->text(), "30");
     editor->setSelection(0, 1);
     menu.reset(memo.contextMenu());
-    EXPECT_EQ(Shape(*menu), (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "|", "Выделить все"}));
+    EXPECT_EQ(MenuShape(*menu), (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "|", "Выделить все"}));
     Command(*menu, "Удалить")->trigger();
     EXPECT_EQ(editor->text(), "0");
     EXPECT_EQ(memo.lines(), (QStringList{"10", "20", "30"}));  // until the editing ends
@@ -137,7 +129,7 @@ TEST_F(MemoMenuTest, RightClickOpensTheMenu) {
             QApplication::sendEvent(widget, &event);
         }
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        const QStringList result = menu ? Shape(*menu) : QStringList{"no menu"};
+        const QStringList result = menu ? MenuShape(*menu) : QStringList{"no menu"};
         if (menu) menu->close();
         return result;
     };
@@ -163,7 +155,7 @@ TEST_F(MemoMenuTest, MemoFollowingAStoreOffersToSaveItsPoints) {
         MemoBox following;
         following.setReadOnly(readOnly);
         following.followColumn(&store, qtshared::PointColumn::Phase);
-        const QStringList menu = Shape(*std::unique_ptr<QMenu>(following.contextMenu()));
+        const QStringList menu = MenuShape(*std::unique_ptr<QMenu>(following.contextMenu()));
         EXPECT_EQ(menu.mid(menu.size() - 2), (QStringList{"|", "Сохранить данные…"})) << readOnly;
     }
     EXPECT_FALSE(shape().contains("Сохранить данные…"));

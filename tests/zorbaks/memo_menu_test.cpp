@@ -13,6 +13,7 @@
 
 #include "qtshared/save_path_dialog.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
+#include "tests/qtshared/menu_shape.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ QList<MemoPlace> MemosOf(const Column& column) {
     return {{"Form1", column.frequencyMemo, true},
             {column.amplitudeWindow, "Memo1", rectangular},
             {column.phaseWindow, "Memo1", false}};
-}
-
-QStringList Shape(const QMenu& menu) {
-    QStringList shape;
-    for (const QAction* action : menu.actions())
-        shape.append(action->isSeparator() ? QStringLiteral("|")
-                                           : (action->isEnabled() ? "" : "-") + action->text());
-    return shape;
 }
 
 QByteArray LinesweepCsv(const char* command, const QString& points) {
@@ -80,7 +73,7 @@ TEST_F(MemoMenuTest, EveryMemoHasItsMenuAndReadOnlyMemosOnlyCopy) {
                 place.readOnly ? QStringList{"-Копировать", "|", "Выделить все", "|", "Сохранить данные…"}
                                : QStringList{"-Вырезать", "-Копировать", "-Вставить", "-Удалить", "|",
                                              "Выделить все", "|", "Сохранить данные…"};
-            EXPECT_EQ(Shape(*std::unique_ptr<QMenu>(box->contextMenu())), expected)
+            EXPECT_EQ(MenuShape(*std::unique_ptr<QMenu>(box->contextMenu())), expected)
                 << place.window << "." << place.memo;
         }
     }
