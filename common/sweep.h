@@ -59,8 +59,9 @@ bool WalkBand(Stored f, Stored step, Stored fmax, std::int64_t limit, Visit visi
 template <class PointAt>
 void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointAt pointAt,
                SweepReceiver& receiver) {
-    if (step.value() > 0 &&
-        (fmax.value() + 1.0L - fmin.value()) / step.value() >= static_cast<long double>(limit)) {
+    const long double estimate =
+        step.value() > 0 ? (fmax.value() + 1.0L - fmin.value()) / step.value() : static_cast<long double>(limit);
+    if (step.value() > 0 && estimate >= static_cast<long double>(limit)) {
         bool ends = true;
         try {
             ends = detail::WalkBand(fmin, step, fmax, limit, [&](Stored f) { pointAt(f); });
@@ -70,6 +71,10 @@ void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointA
         }
         if (!ends) throw ETooManyPoints(limit);
     }
+    // An estimate for now: at least one point, at most the limit.
+    receiver.expectPoints(estimate >= static_cast<long double>(limit) ? limit
+                          : estimate >= 1 ? static_cast<std::int64_t>(estimate) + 1
+                                          : 1);
     if (!detail::WalkBand(fmin, step, fmax, limit, [&](Stored f) { receiver.takePoint(pointAt(f)); }))
         throw ETooManyPoints(limit);
 }

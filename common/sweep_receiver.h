@@ -1,6 +1,7 @@
 #pragma once
 // What a calculation hands on, each value the moment it is computed: sweep
 // points, and for the two line calculations also six summary values.
+#include <cstdint>
 
 namespace common {
 
@@ -15,6 +16,9 @@ struct SweepPoint {
 class SweepReceiver {
 public:
     virtual ~SweepReceiver() = default;
+    // Called once before the first point with the number of points the sweep
+    // delivers if nothing fails, so that a long run can show how far it is.
+    virtual void expectPoints(std::int64_t count) { static_cast<void>(count); }
     virtual void takePoint(const SweepPoint& point) = 0;
 };
 
