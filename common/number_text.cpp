@@ -146,10 +146,12 @@ struct Digits {
 Digits DecimalDigits(long double magnitude) {
     constexpr long double k1e17 = 1e17L;
     constexpr long double k1e18 = 1e18L;
-    // Binary exponent → estimate of the decimal exponent, rounded down by an
+    // Binary exponent → estimate of the decimal exponent: e2 · log10 2 in
+    // 16-bit fixed point (19728 / 65536 = 0.30103), rounded down by an
     // arithmetic shift; it is at most one too high.
+    constexpr int kLog10Of2Fixed16 = 19728;
     const int e2 = ilogbl(magnitude);
-    int exponent = ((e2 * 19728) >> 16) + 1;
+    int exponent = ((e2 * kLog10Of2Fixed16) >> 16) + 1;
     long double s = rintl(ScalePow10(magnitude, 18 - exponent).value());
     if (s >= k1e18) {
         s = s / 10;

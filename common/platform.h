@@ -4,6 +4,7 @@
 // standard streams carry text. Each system has its own source file
 // (platform_linux.cpp, platform_windows.cpp); the build picks one, and nothing
 // else in the core knows which system it runs on.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,17 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // standard output and error pass bytes unchanged (no line-end translation),
 // and a console shows them as UTF-8.
 void SetUpConsole();
+
+// Memory for large columns of numbers, straight from the system: `bytes`
+// (a whole number of 2 MiB pieces), on Linux aligned to 2 MiB with huge pages
+// asked for; nullptr when the system refuses. Freed
+// memory goes back to the system at once, so resident memory falls when a
+// large store is emptied.
+void* MapLargeMemory(std::size_t bytes);
+void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept;
+
+// Hands memory that the heap keeps free back to the system, after a large
+// amount of it was released.
+void ReleaseFreeHeap() noexcept;
 
 }  // namespace platform

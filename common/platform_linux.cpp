@@ -1,9 +1,12 @@
 // Linux: the locale environment (LC_ALL / LC_NUMERIC / LANG), /proc and
 // byte-transparent streams that need no set-up.
 #include <langinfo.h>
+#include <malloc.h>
+#include <sys/mman.h>
 #include <locale.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "common/platform.h"
@@ -39,5 +42,32 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void SetUpConsole() {}
+
+void* MapLargeMemory(std::size_t bytes) {
+    constexpr std::size_t kAlignment = std::size_t{2} << 20;
+    // Map one piece more and cut the ends off, so that the kept part starts on
+    // a 2 MiB boundary (a huge page needs that alignment).
+    const std::size_t mapped = bytes + kAlignment;
+    void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kAlignment - 1) / kAlignment * kAlignment;
+    if (aligned > start) munmap(raw, aligned - start);
+    const std::uintptr_t end = aligned + bytes;
+    if (start + mapped > end) munmap(reinterpret_cast<void*>(end), start + mapped - end);
+    auto* memory = reinterpret_cast<void*>(aligned);
+    madvise(memory, bytes, MADV_HUGEPAGE);  // only a request: without it, plain pages serve
+    return memory;
+}
+
+void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept {
+    if (memory) munmap(memory, bytes);
+}
+
+void ReleaseFreeHeap() noexcept {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace platform

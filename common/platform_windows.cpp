@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -61,5 +62,17 @@ void SetUpConsole() {
     for (std::FILE* stream : {stdout, stderr})
         if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
 }
+
+void* MapLargeMemory(std::size_t bytes) {
+    // Large pages need a privilege that users lack; plain committed pages
+    // come aligned to 64 KiB, and the columns need no more.
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void UnmapLargeMemory(void* memory, std::size_t) noexcept {
+    if (memory) VirtualFree(memory, 0, MEM_RELEASE);
+}
+
+void ReleaseFreeHeap() noexcept { _heapmin(); }
 
 }  // namespace platform

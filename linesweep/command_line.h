@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "mirtal/circular_sweep.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/circular_sweep.h"
+#include "calculations/line_sweeps.h"
 
 namespace linesweep {
 

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "mirtal/circular_sweep.h"
+#include "calculations/circular_sweep.h"
 #include "qtshared/point_store.h"
 
 class QMenu;

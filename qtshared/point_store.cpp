@@ -6,9 +6,7 @@
 #include <ranges>
 #include <stdexcept>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "common/platform.h"
 
 namespace qtshared {
 
@@ -106,11 +104,9 @@ void PointStore::clear() {
     lastFrequency_ = -std::numeric_limits<double>::infinity();
     ascending_ = runAscending_ = true;
     emit cleared();
-#ifdef __GLIBC__
     // The views have dropped what they built from the points too; hand the
     // freed heap back to the system rather than keep it for later.
-    if (large) malloc_trim(0);
-#endif
+    if (large) platform::ReleaseFreeHeap();
 }
 
 qsizetype PointStore::firstPositionNotBelow(double x) const {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "qtshared/point_store.h"
 
 class QLabel;

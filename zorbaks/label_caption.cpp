@@ -4,11 +4,6 @@
 
 namespace zorbaks {
 
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
 void FitLabelsToText(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) label->adjustSize();
 }

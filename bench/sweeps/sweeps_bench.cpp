@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "mirtal/circular_sweep.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/circular_sweep.h"
+#include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 #include "linesweep/sweep_output.h"
 

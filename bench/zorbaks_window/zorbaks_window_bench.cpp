@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "qtshared/calc_application.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 #include "zorbaks/zorbaks_windows.h"
 

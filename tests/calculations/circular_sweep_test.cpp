@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mirtal/circular_sweep.h"
+#include "calculations/circular_sweep.h"
 #include "tests/calculations/recording_receiver.h"
 
 namespace {

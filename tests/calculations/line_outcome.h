@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "tests/calculations/recording_receiver.h"
 
 struct LineOutcome {

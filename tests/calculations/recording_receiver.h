@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "common/number_text.h"
 #include "common/sweep_receiver.h"
 

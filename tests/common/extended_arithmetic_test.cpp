@@ -116,7 +116,7 @@ TEST(StoredDouble, OverflowOnlyWhenTheStoredValueLeavesTheDoubleRange) {
 
     Stored quotient;
     ASSERT_EQ(ErrorOf([&] { quotient = e200 * e200 / e300; }), ErrorKind::None);
-    EXPECT_DOUBLE_EQ(quotient.value(), 1e100);
+    EXPECT_EQ(quotient.value(), 1e100);
 
     Stored small = Ext(5);
     ASSERT_EQ(ErrorOf([&] { small = Ext(Opaque(1e-200L)) * Ext(Opaque(1e-200L)); }), ErrorKind::None);

@@ -298,6 +298,16 @@ TEST(RandomisedNumberText, ArbitraryTextNeverBreaksEitherReading) {
     RecordProperty("strict_refused_well_formed", refused_well_formed);
 }
 
+// x / 10^k as the readings scale for 0 ≤ k < 64: by 10^(k mod 32), then by
+// 10^32 if needed, each power the extended value nearest to it (strtold rounds
+// correctly), each division rounded once.
+long double ScaledDown(long double x, int k) {
+    const auto power = [](int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); };
+    if (k % 32 != 0) x = x / power(k % 32);
+    if (k >= 32) x = x / power(32);
+    return x;
+}
+
 // Both readings take the digits one by one as accumulator · 10 + digit, each
 // step rounded to extended, then scale once. Long digit strings (past 2^64,
 // where the steps start to round) must give exactly that value.
@@ -315,7 +325,7 @@ TEST(RandomisedNumberText, ReadingsAccumulateDigitByDigitInExtended) {
             text += static_cast<char>('0' + digit);
             accumulator = accumulator * 10 + digit;
         }
-        const long double expected = common::ScalePow10(Ext(accumulator), point_at - length).value();
+        const long double expected = ScaledDown(accumulator, length - point_at);
         ASSERT_EQ(common::ReadStrict(text).value(), expected) << text;
         ASSERT_EQ(common::ReadLenient(text).value.value(), expected) << text;
     }

@@ -1,14 +1,12 @@
 // --csv output, read back by a strict RFC 4180 reader.
 #include <gtest/gtest.h>
-#include <langinfo.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "tests/linesweep/program_run.h"
 
 namespace {
@@ -127,30 +125,12 @@ TEST(Linesweep, CsvOfAFailedRunHoldsThePointsBeforeTheError) {
     EXPECT_EQ(records->size(), 2u);
 }
 
-bool HasDecimalComma(const std::string& name) {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-    if (locale == nullptr) return false;
-    const bool comma = std::string(nl_langinfo_l(RADIXCHAR, locale)) == ",";
-    freelocale(locale);
-    return comma;
-}
-
-// A locale of this machine whose decimal separator is ",", if there is one:
-// a few usual names first (found through LOCPATH too), then `locale -a`.
-std::optional<std::string> CommaLocale() {
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (HasDecimalComma(name)) return name;
-    std::FILE* list = popen("locale -a 2>/dev/null", "r");
-    if (list == nullptr) return std::nullopt;
-    std::optional<std::string> found;
-    char name[256];
-    while (!found && std::fgets(name, sizeof name, list) != nullptr) {
-        std::string text = name;
-        if (text.ends_with("\n")) text.pop_back();
-        if (HasDecimalComma(text)) found = text;
-    }
-    pclose(list);
-    return found;
+// The Russian locale that the build compiles into its own folder: its
+// decimal separator is ",".
+RunOptions InCommaLocale() {
+    RunOptions options = InLocale("ru_RU.UTF-8");
+    options.environment.push_back(std::string("LOCPATH=") + TEST_LOCALE_PATH);
+    return options;
 }
 
 // The text with its decimal points written as commas.
@@ -162,9 +142,7 @@ std::string WithComma(std::string text) {
 Record RecordOf(const worked::PointTexts& p) { return {p.frequency, p.amplitude, p.phase}; }
 
 TEST(Linesweep, CommaLocaleWritesCommasButCsvKeepsPoints) {
-    const std::optional<std::string> locale = CommaLocale();
-    if (!locale) GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const RunOptions comma = InLocale(*locale);
+    const RunOptions comma = InCommaLocale();
 
     const ProgramRun plain = RunLinesweep({"coaxial"}, comma);
     const worked::PointTexts& first = worked::coaxial::kFirst;

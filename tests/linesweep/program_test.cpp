@@ -1,7 +1,7 @@
 // The built program, run with arguments as a user types them.
 #include <gtest/gtest.h>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "tests/linesweep/program_run.h"
 
 namespace {

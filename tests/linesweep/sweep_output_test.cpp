@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/decimal_separator.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "tests/linesweep/program_run.h"
 
 namespace {

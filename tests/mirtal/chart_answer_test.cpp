@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "qtshared/calc_application.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"

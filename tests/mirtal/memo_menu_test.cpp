@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "qtshared/calc_application.h"
 #include "mirtal/form1.h"
 #include "qtshared/memo_box.h"

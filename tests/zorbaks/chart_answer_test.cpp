@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/chart_readout.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "../worked_examples.h"
+#include "tests/worked_examples.h"
 #include "qtshared/format_general_qstring.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 

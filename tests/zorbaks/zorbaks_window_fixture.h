@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "qtshared/memo_box.h"
 #include "zorbaks/zorbaks_windows.h"
 

@@ -1,4 +1,4 @@
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 
 namespace zorbaks {
 

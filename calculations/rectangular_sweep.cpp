@@ -1,17 +1,14 @@
-#include "zorbaks/count_sweep.h"
-#include "zorbaks/line_reading.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/count_sweep.h"
+#include "calculations/formula_constants.h"
+#include "calculations/line_reading.h"
+#include "calculations/line_sweeps.h"
 
 namespace zorbaks {
 namespace {
 
 using common::Ext;
 using common::Stored;
-
-// 8.686 · √(π·μ0·c) / η0 = 8.686 / √120 = 0.7929…, rounded (μ0 = 4π·10⁻⁷ H/m,
-// η0 = 120π Ω): turns 1 / (b·√(λσ)) into the surface-resistance loss in dB/m.
-constexpr Ext kLossFactor = 0.793L;
-constexpr Ext kDecibelsPerNeper = 8.686L;  // 20 / ln 10 = 8.6859, rounded
+using namespace calculations;
 
 // The dominant wave (TE10: m = 1, n = 0) of a rectangular guide a wide and
 // b high, with cut-off frequency fc.
@@ -23,9 +20,9 @@ struct RectangularGuide {
     Stored phase(Stored f) const {
         const Ext r = c / ((2 * Ext(a)) * f);
         const Ext s = common::Sqrt(1 - r * r);
-        const Ext g = ((kTwoPi * f) * L) / c;
-        const Ext x = (s * g) / kTwoPi;  // L in guide wavelengths
-        return Stored(((x - common::IntPart(x)) * 2) * kPi);
+        const Ext g = ((kTurnRounded * f) * L) / c;
+        const Ext x = (s * g) / kTurnRounded;  // L in guide wavelengths
+        return Stored(((x - common::IntPart(x)) * 2) * kHalfTurnRounded);
     }
 
     // TE10 wall loss: 0.793·(1 + (2b/a)·(fc/f)²) / (b·√(λσ)·√(1 − (fc/f)²))
@@ -44,9 +41,9 @@ struct RectangularGuide {
 void RunRectangular(const LineFields& fields, common::LineReceiver& receiver, std::int64_t maxPoints) {
     // E and the pulse time are read and stored but feed nothing.
     const LineValues in = ReadLineFields(fields);
-    const Stored c = DoubleConstant(3e8);
-    const Stored m = DoubleConstant(1);
-    const Stored n = DoubleConstant(0);
+    const Stored c = kLightSpeed;
+    const Stored m = kModeM;
+    const Stored n = kModeN;
 
     const Stored fmin = c / in.lambdaMax;
     const Stored fmax = c / in.lambdaMin;

@@ -1,5 +1,6 @@
-#include "mirtal/circular_sweep.h"
+#include "calculations/circular_sweep.h"
 
+#include "calculations/formula_constants.h"
 #include "common/number_text.h"
 
 namespace mirtal {
@@ -7,26 +8,7 @@ namespace {
 
 using common::Ext;
 using common::Stored;
-
-// Constants at the width the formulas need: integers enter exactly, the
-// others are the extended values nearest to their decimals.
-const Ext kLightSpeed = 300000000;  // c, m/s
-const Ext kMillimetresPerMetre = 1000;
-const Ext kTwoPi = 6.283185307179586476925286766559L;
-// p'11 = 1.841, the first root of J1' to three places: the TE11 cut-off
-// wavelength is λc = 2π·a / p'11.
-const Ext kBesselRoot = 1.841L;
-const Ext kSteps = 20;
-// 1 / (p'11² − 1) = 0.4185…, rounded: the constant of the TE11 loss term
-// (fc/f)² + 1 / (p'11² − 1).
-const Ext kCutoffTerm = 0.418L;
-// 8.686 · √(π·μ0·c) / η0 = 8.686 / √120 = 0.7929…, rounded (μ0 = 4π·10⁻⁷ H/m,
-// η0 = 120π Ω): turns 1 / (a·√(λσ)) into the surface-resistance loss in dB/m.
-const Ext kLossFactor = 0.793L;
-const Ext kDecibelsPerNeper = 8.686L;  // 20 / ln 10 = 8.6859, rounded
-
-// Conductivities in S/m by combo-box index: copper, brass, silver.
-constexpr long double kMetalConductivity[] = {58000000.0L, 20000000.0L, 61000000.0L};
+using namespace calculations;
 
 Stored ReadField(const std::string& text) { return common::ReadStrict(text); }
 
@@ -48,7 +30,7 @@ void RunCircular(const CircularFields& fields, CircularState& state, common::Swe
     a = a / kMillimetresPerMetre;
     const Stored lambdaCutoff = (kTwoPi * a) / kBesselRoot;
     const Stored fc = kLightSpeed / lambdaCutoff;
-    const Stored step = (Ext(fmax) - fmin) / kSteps;
+    const Stored step = (Ext(fmax) - fmin) / kCircularSteps;
 
     const Stored sigma = state.conductivity;
     common::SweepBand(fmin, step, fmax, maxPoints, [&](const Stored f) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/extended.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 
 namespace zorbaks {
@@ -30,13 +30,5 @@ inline LineValues ReadLineFields(const LineFields& fields) {
             .sigma = ReadLenientField(fields.conductivity),
             .pulse = ReadLenientField(fields.pulse)};
 }
-
-// A physical constant held as a double.
-inline common::Stored DoubleConstant(double value) { return common::Ext(static_cast<long double>(value)); }
-
-// π and 2π to two decimals, held in extended: the phase figures of both lines
-// take a turn as 6.28 and its half as 3.14.
-inline constexpr common::Ext kPi = 3.14L;
-inline constexpr common::Ext kTwoPi = 6.28L;
 
 }  // namespace zorbaks

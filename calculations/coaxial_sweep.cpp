@@ -1,15 +1,14 @@
-#include "zorbaks/count_sweep.h"
-#include "zorbaks/line_reading.h"
-#include "zorbaks/line_sweeps.h"
+#include "calculations/count_sweep.h"
+#include "calculations/formula_constants.h"
+#include "calculations/line_reading.h"
+#include "calculations/line_sweeps.h"
 
 namespace zorbaks {
 namespace {
 
 using common::Ext;
 using common::Stored;
-
-// 2·η0 with η0 = 376.8 Ω, the free-space impedance rounded (376.73 Ω).
-constexpr Ext kTwiceFreeSpaceImpedance = 753.6L;
+using namespace calculations;
 
 // An air-filled coaxial line: inner radius a, outer radius b, length L.
 struct CoaxialLine {
@@ -21,7 +20,7 @@ struct CoaxialLine {
     // conductor loss multiplies by G; this calculation divides, and its
     // digits are kept.
     Stored attenuation(Stored f) const {
-        const Ext root = common::Sqrt(((kPi * f) * mu0) / sigma);
+        const Ext root = common::Sqrt(((kHalfTurnRounded * f) * mu0) / sigma);
         const Stored Rs = root / (kTwiceFreeSpaceImpedance * b);
         const Ext numerator = b / a + 1;
         const Ext logarithm = common::Ln(b / a);
@@ -33,7 +32,7 @@ struct CoaxialLine {
     // stored. Its fraction is what the summary shows, and the phase figure
     // is that fraction × 2 × 3.14: the radians are reduced as if they were
     // turns, and those digits are kept.
-    Ext phaseLength(Stored f) const { return common::Sqrt(eps0 * mu0) * ((kTwoPi * L) * f); }
+    Ext phaseLength(Stored f) const { return common::Sqrt(eps0 * mu0) * ((kTurnRounded * L) * f); }
 
     // The fractional part, truncated toward zero through a 64-bit integer.
     static Ext fraction(Ext t) {
@@ -47,15 +46,13 @@ struct CoaxialLine {
 void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::int64_t maxPoints) {
     // E is read and stored but feeds nothing; τ only feeds the pulse band.
     const LineValues in = ReadLineFields(fields);
-    // ε0 and μ0 as the calculation holds them (textbook 8.854e-12 F/m and
-    // 1.2566e-6 H/m).
     const CoaxialLine line{.a = in.a,
                            .b = in.b,
                            .L = in.L,
                            .sigma = in.sigma,
-                           .eps0 = DoubleConstant(8.842e-12),
-                           .mu0 = DoubleConstant(1.256e-6)};
-    const Stored c = DoubleConstant(3e8);
+                           .eps0 = kVacuumPermittivity,
+                           .mu0 = kVacuumPermeability};
+    const Stored c = kLightSpeed;
 
     const Stored fmin = c / in.lambdaMax;
     const Stored fmax = c / in.lambdaMin;
@@ -78,7 +75,7 @@ void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::i
 
     SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
         const Stored alpha = line.attenuation(f);
-        const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kPi;
+        const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kHalfTurnRounded;
         return common::SweepPoint{f.value(), alpha.value(), p.value()};
     }, receiver);
 }
