@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -110,17 +111,18 @@ void DrawChartForSvg(QChartView& view, QPainter& painter) {
     if (lines.empty()) return;
 
     const QRectF plot = toViewport.mapRect(chart->plotArea());
+    QPainterPath plotPath;
+    plotPath.addRect(plot);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, view.renderHints().testFlag(QPainter::Antialiasing));
-    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
     for (const SeriesLine& line : lines) {
-        // The line is cut half its width inside the plot area, with flat ends,
-        // so that no part of its stroke reaches past the area's edge.
-        QPen pen = line.pen;
-        pen.setCapStyle(Qt::FlatCap);
-        const double half = std::max(pen.widthF(), 1.0) / 2;
-        painter.setPen(pen);
-        painter.drawPath(CutPolyline(line.points, plot.adjusted(half, half, -half, -half)));
+        // The line's stroke, as the window draws it, cut exactly at the
+        // plot's edge: the outline of the stroke is cut, not just its middle.
+        QPainterPathStroker stroker(line.pen);
+        stroker.setWidth(std::max(line.pen.widthF(), 1.0));  // a cosmetic pen is one pixel wide
+        const QPainterPath stroke = stroker.createStroke(CutPolyline(line.points, plot));
+        painter.fillPath(stroke.intersected(plotPath), line.pen.brush());
     }
     painter.restore();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Draws a chart view for an SVG file. Qt's SVG writer ignores clipping, so a
 // zoomed chart rendered as it is would run its lines over the axes and past
-// the chart's edge. The lines are therefore cut to the plot area here, in
-// their own coordinates, and drawn over the rest of the chart, which is
-// rendered without them.
+// the chart's edge. The lines are therefore drawn here as the outlines of
+// their strokes cut at the plot area's edge, over the rest of the chart,
+// which is rendered without them.
 class QChartView;
 class QPainter;
 

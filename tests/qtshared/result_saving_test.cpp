@@ -165,6 +165,24 @@ TEST_F(ResultSavingTest, SvgOfAZoomedChartShowsTheLineOnlyInsideThePlot) {
     EXPECT_TRUE(redOutside.isEmpty()) << "red at " << redOutside.join(" ").toStdString() << ", plot area " << inside.x()
                                       << "," << inside.y() << " " << inside.width() << "x" << inside.height();
     EXPECT_GT(redInside, 100);
+    // Inside, the line is the window's: each of its red pixels on the screen
+    // is red in the drawing too, give or take a pixel, up to the plot's edge.
+    const QImage screen = zoomed.grab(zoomed.viewport()->geometry()).toImage();
+    const auto isRed = [](const QColor& pixel) {
+        return pixel.red() >= 200 && pixel.green() <= 120 && pixel.blue() <= 120;
+    };
+    const auto redNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (drawn.rect().contains(x + dx, y + dy) && isRed(drawn.pixelColor(x + dx, y + dy))) return true;
+        return false;
+    };
+    QStringList missing;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (isRed(screen.pixelColor(x, y)) && !redNear(x, y) && missing.size() < 5)
+                missing << QString("(%1, %2)").arg(x).arg(y);
+    EXPECT_TRUE(missing.isEmpty()) << "not drawn at " << missing.join(" ").toStdString();
     // The line is shown again in the window after the saving.
     EXPECT_TRUE(series->isVisible());
 }
