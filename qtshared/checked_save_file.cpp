@@ -2,6 +2,12 @@
 
 #include "qtshared/result_saving.h"
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace qtshared {
 namespace {
 
@@ -43,6 +49,7 @@ void CheckedSaveFile::throwIfFailed() {
 void CheckedSaveFile::commit() {
     throwIfFailed();
     if (!writeHeld()) fail(failure_);
+    syncToDisk();
     QIODevice::close();
     if (!file_.commit()) fail(file_.errorString());
 }
@@ -64,6 +71,16 @@ qint64 CheckedSaveFile::writeData(const char* data, qint64 size) {
     held_.append(data, size);
     if (held_.size() >= kHeldBytes && !writeHeld()) return -1;
     return size;
+}
+
+void CheckedSaveFile::syncToDisk() {
+#ifdef Q_OS_UNIX
+    // A file system that delays its writes (network, quotas, delayed
+    // allocation) may report a full disk only now; QSaveFile ignores what its
+    // own sync reports. A system that cannot sync this file is no failure.
+    if (::fsync(file_.handle()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
+        fail(qt_error_string(errno));
+#endif
 }
 
 bool CheckedSaveFile::writeHeld() {

@@ -54,6 +54,7 @@ protected:
 private:
     bool writeOut(const char* data, qint64 size);
     bool writeHeld();
+    void syncToDisk();
     [[noreturn]] void fail(const QString& reason);
 
     QSaveFile file_;
