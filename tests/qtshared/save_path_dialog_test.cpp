@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,7 +63,11 @@ TEST(SavePathDialog, ListsAFolderWithoutOpeningAnyFileInIt) {
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_OPEN | IN_ACCESS), 0);
 
+    // The dialog opens in the current folder, and is then shown this one.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     BrowseAndCancel(folder.path());
+    QDir::setCurrent(before);
 
     QStringList opened;
     alignas(inotify_event) char events[4096];
