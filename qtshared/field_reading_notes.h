@@ -12,7 +12,10 @@ QString StrictReadingNote(const QString& text);
 
 // zorbaks's fields, in Russian: for a text the lenient reading does not use to
 // its end, the value the calculation will take and where the reading stopped;
-// for an infinite value, what it leads to; for a value the calculation cannot
+// for a text read to its end whose value is not the one written (an
+// exponent beyond 32 bits wraps around, a value too small becomes 0, an
+// exponent without digits before it reads as 0), the value and why; for an
+// infinite value, what it leads to; for a value the calculation cannot
 // read or store, the error box it will show. Empty when the text is read to
 // its end as a finite double.
 QString LenientReadingNote(const QString& text);

@@ -3,6 +3,8 @@
 #include "qtshared/memo_box.h"
 #include "qtshared/memo_lines.h"
 
+#include <QItemSelectionModel>
+
 namespace qtshared {
 
 qsizetype MemoLineOfStoreRow(const MemoLines& lines, const PointStore* store, qsizetype row) {
@@ -18,7 +20,11 @@ qsizetype MemoLineOfStoreRow(const MemoLines& lines, const PointStore* store, qs
 
 bool SelectStoreRow(MemoBox& memo, const PointStore* store, qsizetype row) {
     const qsizetype line = MemoLineOfStoreRow(*memo.model(), store, row);
-    if (line < 0) return false;
+    if (line < 0) {
+        // A selection left standing would point at another row than the one named.
+        memo.selectionModel()->clearSelection();
+        return false;
+    }
     memo.selectLine(line);
     return true;
 }

@@ -13,8 +13,8 @@ class MemoLines;
 // row was replaced by typed text, or the memo follows another store).
 qsizetype MemoLineOfStoreRow(const MemoLines& lines, const PointStore* store, qsizetype row);
 
-// Selects that line alone and scrolls it into view. False, changing nothing,
-// when the memo does not list the row.
+// Selects that line alone and scrolls it into view. False when the memo does
+// not list the row (its line was edited): then no line is left selected.
 bool SelectStoreRow(MemoBox& memo, const PointStore* store, qsizetype row);
 
 }  // namespace qtshared

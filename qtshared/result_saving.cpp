@@ -4,39 +4,28 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <exception>
 
 #include "qtshared/calc_application.h"
+#include "qtshared/chart_svg_drawing.h"
+#include "qtshared/checked_save_file.h"
 #include "common/sweep_csv.h"
 
 namespace qtshared {
 namespace {
 
-[[noreturn]] void Fail(const QString& path, const QString& reason) {
-    throw SaveError(QStringLiteral("Cannot save '%1': %2").arg(path, reason).toStdString());
-}
-
-// Opens the temporary file that becomes `path` on commit.
-void Open(QSaveFile& file) {
-    if (!file.open(QIODevice::WriteOnly)) Fail(file.fileName(), file.errorString());
-}
-
-// Puts the complete file in place of the old one, or fails and removes it.
-void Commit(QSaveFile& file) {
-    if (!file.commit()) Fail(file.fileName(), file.errorString());
-}
-
-// Both pictures hold the view's drawing area (all of it unless a frame is set).
-void WritePng(QChartView& view, QSaveFile& file) {
+// The pictures hold the view's drawing area (all of it unless a frame is set).
+void WritePng(QChartView& view, CheckedSaveFile& file) {
     QImageWriter writer(&file, "png");
     const QImage shown = view.grab(view.viewport()->geometry()).toImage();
-    if (!writer.write(shown)) Fail(file.fileName(), writer.errorString());
+    if (!writer.write(shown) && file.failure().isEmpty())
+        throw SaveError(
+            QStringLiteral("Cannot save '%1': %2").arg(file.targetName(), writer.errorString()).toStdString());
 }
 
-void WriteSvg(QChartView& view, QSaveFile& file) {
+void WriteSvg(QChartView& view, CheckedSaveFile& file) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     const QRect shown = view.viewport()->rect();
@@ -46,15 +35,13 @@ void WriteSvg(QChartView& view, QSaveFile& file) {
     svg.setViewBox(shown);
     svg.setTitle(view.chart() ? view.chart()->title() : QString());
     QPainter painter;
-    if (!painter.begin(&svg)) Fail(file.fileName(), QStringLiteral("the drawing could not be started"));
-    // The view's own background around the chart, as on the screen, then the
-    // scene as the view shows it, as shapes and text rather than pixels.
-    const QWidget& viewport = *view.viewport();
-    painter.fillRect(shown, viewport.palette().brush(viewport.backgroundRole()));
-    view.render(&painter, QRectF(shown), shown);
+    if (!painter.begin(&svg))
+        throw SaveError(
+            QStringLiteral("Cannot save '%1': the drawing could not be started").arg(file.targetName()).toStdString());
+    DrawChartForSvg(view, painter);
+    // The generator writes at end() and reports nothing; the file keeps the error
+    // and the commit reports it.
     painter.end();
-    // The generator writes at end() and reports nothing; the file keeps the error.
-    if (file.error() != QFileDevice::NoError) Fail(file.fileName(), file.errorString());
 }
 
 // Shows a busy cursor while a save runs, however it ends.
@@ -85,23 +72,23 @@ ImageFormat ImageFormatOf(const QString& path) {
 }
 
 void WriteChartImage(QChartView& view, const QString& path, ImageFormat format) {
-    QSaveFile file(path);
-    Open(file);
+    CheckedSaveFile file(path);
+    file.openForWriting();
     if (format == ImageFormat::Svg)
         WriteSvg(view, file);
     else
         WritePng(view, file);
-    Commit(file);
+    file.commit();
 }
 
 void WriteSweepCsvFile(const PointSource& points, const QString& path) {
-    QSaveFile file(path);
-    Open(file);
+    CheckedSaveFile file(path);
+    file.openForWriting();
     common::WriteSweepCsv(points.count(), points.pointAt, [&file](std::string_view text) {
         const auto size = static_cast<qint64>(text.size());
-        if (file.write(text.data(), size) != size) Fail(file.fileName(), file.errorString());
+        if (file.write(text.data(), size) != size) file.throwIfFailed();
     });
-    Commit(file);
+    file.commit();
 }
 
 bool SaveChartImage(QChartView& view, const QString& path) {

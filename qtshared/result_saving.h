@@ -2,7 +2,8 @@
 // Writing a window's results to files: the chart as a PNG or SVG picture, the
 // points as CSV. Every file goes through a temporary name in its folder and is
 // renamed into place only when complete, so an interrupted or failed save
-// leaves the old file, or none, never a half-written one.
+// leaves the old file, or none, never a half-written one; every write is
+// checked, and a failure (a full disk too) is told with the system's reason.
 #include <QString>
 
 #include <cstddef>

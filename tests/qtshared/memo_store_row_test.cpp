@@ -117,11 +117,30 @@ TEST(SelectStoreRow, SelectsTheLineAloneAndScrollsItIntoView) {
         EXPECT_LE(memo.topLine(), line);
         EXPECT_LT(line, memo.topLine() + memo.verticalScrollBar()->pageStep());
     }
-    // A row the memo does not list leaves the selection as it is.
+    // A row the memo does not list leaves no line selected: the old
+    // selection would name another point.
     PointStore other;
     DeliverRun(other, 5, 0);
     EXPECT_FALSE(qtshared::SelectStoreRow(memo, &other, 2));
-    EXPECT_EQ(memo.selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(memo.selectionModel()->selectedRows(), QModelIndexList());
+}
+
+// The point's line was typed over: no line lists it now, and the line
+// selected before (another point's) does not stay selected as if it did.
+TEST(SelectStoreRow, APointWhoseLineWasEditedLeavesNoLineSelected) {
+    PointStore store;
+    MemoBox memo;
+    memo.setLines({""});
+    memo.followColumn(&store, PointColumn::Amplitude);
+    DeliverRun(store, 10, 0);
+    ASSERT_TRUE(qtshared::SelectStoreRow(memo, &store, 3));
+    memo.model()->replaceLine(5 + 1, "typed");
+
+    EXPECT_FALSE(qtshared::SelectStoreRow(memo, &store, 5));
+    EXPECT_EQ(memo.selectionModel()->selectedRows(), QModelIndexList());
+    // Rows still listed are found as before, below the edited line too.
+    ASSERT_TRUE(qtshared::SelectStoreRow(memo, &store, 7));
+    EXPECT_EQ(memo.selectionModel()->selectedRows().value(0).row(), 7 + 1);
 }
 
 }  // namespace

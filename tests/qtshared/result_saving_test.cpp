@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
+#include <QPainter>
+#include <QApplication>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -119,6 +121,70 @@ TEST_F(ResultSavingTest, SvgIsAValidDrawingOfTheChartAtTheViewsSize) {
     EXPECT_FALSE(text.contains("<image"));
     EXPECT_TRUE(text.contains(">АЧХ</text>"));
     EXPECT_EQ(shown, QStringList());
+}
+
+// Zoomed in, the line runs far beyond the plot on every side. Drawn back from
+// the file, no red pixel lies outside the plot area, and the line is there
+// inside it, as in the window.
+TEST_F(ResultSavingTest, SvgOfAZoomedChartShowsTheLineOnlyInsideThePlot) {
+    QChartView zoomed;
+    auto* series = new QLineSeries;
+    for (int i = 0; i <= 400; ++i) series->append(i, (i % 2 == 0) ? -50 : 50 + i % 7);
+    series->setPen(QPen(Qt::red, 3));
+    zoomed.chart()->addSeries(series);
+    zoomed.chart()->createDefaultAxes();
+    zoomed.chart()->legend()->hide();
+    zoomed.chart()->axes(Qt::Horizontal).value(0)->setRange(100, 140);
+    zoomed.chart()->axes(Qt::Vertical).value(0)->setRange(-10, 10);
+    zoomed.resize(400, 300);
+    zoomed.show();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(qtshared::SaveChartImage(zoomed, pathOf("zoomed.svg")));
+    QSvgRenderer renderer(pathOf("zoomed.svg"));
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(zoomed.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter, QRectF(QPointF(0, 0), zoomed.size()));
+    painter.end();
+
+    const QRectF plot = zoomed.chart()->mapToScene(zoomed.chart()->plotArea()).boundingRect();
+    const QRect inside = zoomed.mapFromScene(plot).boundingRect().adjusted(-1, -1, 1, 1);
+    int redInside = 0;
+    QStringList redOutside;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (pixel.red() < 200 || pixel.green() > 120 || pixel.blue() > 120) continue;
+            if (inside.contains(x, y))
+                ++redInside;
+            else if (redOutside.size() < 5)
+                redOutside << QString("(%1, %2)").arg(x).arg(y);
+        }
+    EXPECT_TRUE(redOutside.isEmpty()) << "red at " << redOutside.join(" ").toStdString() << ", plot area " << inside.x()
+                                      << "," << inside.y() << " " << inside.width() << "x" << inside.height();
+    EXPECT_GT(redInside, 100);
+    // Inside, the line is the window's: each of its red pixels on the screen
+    // is red in the drawing too, give or take a pixel, up to the plot's edge.
+    const QImage screen = zoomed.grab(zoomed.viewport()->geometry()).toImage();
+    const auto isRed = [](const QColor& pixel) {
+        return pixel.red() >= 200 && pixel.green() <= 120 && pixel.blue() <= 120;
+    };
+    const auto redNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (drawn.rect().contains(x + dx, y + dy) && isRed(drawn.pixelColor(x + dx, y + dy))) return true;
+        return false;
+    };
+    QStringList missing;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (isRed(screen.pixelColor(x, y)) && !redNear(x, y) && missing.size() < 5)
+                missing << QString("(%1, %2)").arg(x).arg(y);
+    EXPECT_TRUE(missing.isEmpty()) << "not drawn at " << missing.join(" ").toStdString();
+    // The line is shown again in the window after the saving.
+    EXPECT_TRUE(series->isVisible());
 }
 
 TEST(ImageFormat, IsSvgForANameEndingInSvgAndPngForAnyOther) {
