@@ -143,8 +143,7 @@ std::pair<double, double> ShownRange(double low, double high) {
         low -= pad;
         high += pad;
     }
-    const double narrowest =
-        std::max(std::max(std::abs(low), std::abs(high)) * kNarrowestRelativeSpan, kNarrowestSpan);
+    const double narrowest = std::max(std::max(std::abs(low), std::abs(high)) * kNarrowestRelativeSpan, kNarrowestSpan);
     if (!(high - low < narrowest)) return {low, high};
     const double centre = low / 2 + high / 2;
     double shownLow = centre - narrowest / 2;
@@ -174,12 +173,14 @@ void ShowRange(QValueAxis* axis, double low, double high, QChart* chart) {
     axis->setGridLineVisible(true);
 }
 
+void FitTicksToPlot(QValueAxis* axis, QChart* chart) {
+    if (axis->labelsVisible()) UpdateTicks(axis, chart);
+}
 
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh) {
     for (QAbstractAxis* axis : series->attachedAxes())
         if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
-            FitAxis(valueAxis,
-                    axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
+            FitAxis(valueAxis, axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
                     series->chart());
 }
 

@@ -22,6 +22,11 @@ void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, 
 // written with the decimal separator of the memos.
 void ShowRange(QValueAxis* axis, double low, double high, QChart* chart);
 
+// Sets the ticks of the axis's present range again for the chart's present
+// plot area (how many labels fit depends on its size). An axis without a
+// range (labels hidden) is left alone.
+void FitTicksToPlot(QValueAxis* axis, QChart* chart);
+
 // The range ShowRange puts on an axis for [low, high]: the same, or for a
 // span narrower than the chart can label, the narrowest one it can, around
 // the values and on their side of zero.

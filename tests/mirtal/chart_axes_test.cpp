@@ -126,6 +126,35 @@ TEST_F(ChartAxesTest, ANarrowBandIsLabelledFromItsOwnPointsAfterAnyRun) {
     }
 }
 
+// A chart whose tab was in the background during a run looks as it does
+// after the reverse drag has fitted it again on screen.
+TEST_F(ChartAxesTest, AChartHiddenDuringTheRunIsLaidOutAsARestoredOne) {
+    auto* pages = child<QTabWidget>("PageControl1");
+    auto* charts = child<QTabWidget>("PageControl2");
+    charts->setCurrentWidget(child<QWidget>("TabSheet3"));
+    pages->setCurrentWidget(child<QWidget>("TabSheet1"));
+    run(kWorkedExample);
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    SettleChart(child<qtshared::ZoomChartView>("Chart1"));
+    pages->setCurrentWidget(child<QWidget>("TabSheet1"));
+    child<QLineEdit>("Edit1")->setText("10");
+    child<QComboBox>("ComboBox1")->setCurrentIndex(1);  // "Латунь "
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    for (const char* name : {"Chart2", "Chart1"}) {
+        qtshared::ZoomChartView* view = chart(name);
+        const QRectF plot = view->chart()->plotArea();
+        const QStringList x = AxisLabels(view, Qt::Horizontal);
+        const QStringList y = AxisLabels(view, Qt::Vertical);
+        view->showFittedView();
+        EXPECT_GE(x.size(), 2) << name;
+        EXPECT_EQ(x, AxisLabels(view, Qt::Horizontal)) << name;
+        EXPECT_EQ(y, AxisLabels(view, Qt::Vertical)) << name;
+        EXPECT_EQ(plot, view->chart()->plotArea()) << name;
+    }
+}
+
 TEST_F(ChartAxesTest, AFailedRunLeavesNoLabelsOrGrid) {
     for (const Fields* first : {&kOnePoint, &kNegativeRadius}) {
         run(*first);
