@@ -16,7 +16,12 @@ namespace qtshared {
 // hides the axis's labels and grid.
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
 
-// Shows [low, high] on the axis of the chart (a fit or a zoom). A span too
+// What an axis's coordinates are in its values' units: coordinates are
+// values times this (a power of ten; 1 but for very small or large values,
+// whose labels then end in the exponent, "2,5E-14").
+double AxisScale(const QAbstractAxis* axis);
+
+// Shows [low, high] (values) on the axis of the chart (a fit or a zoom). A span too
 // narrow for the chart to tell its ends apart is widened around it first, so
 // the labels always name the values drawn. Ticks sit at round values and are
 // written with the decimal separator of the memos.

@@ -18,6 +18,11 @@ StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->cha
         connect(x, &QValueAxis::rangeChanged, this, [this] {
             if (!fitting_) redraw();
         });
+    // A zoom along y alone may change the power of ten of its coordinates.
+    if (QValueAxis* y = axis(Qt::Vertical))
+        connect(y, &QValueAxis::rangeChanged, this, [this] {
+            if (!fitting_) redraw();
+        });
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         if (fitting_ || area == drawnArea_) return;
         // The ticks were chosen for the plot area of their time; a chart
@@ -102,9 +107,17 @@ void StoreChart::redraw() {
     // A chart not laid out yet has no plot area: reduce for a typical width,
     // to be redone when it gets its own.
     const bool laidOut = drawnArea_.width() >= 1;
-    const PixelColumns grid{x->min(), x->max(), laidOut ? drawnArea_.left() : 0.0,
+    const double xScale = AxisScale(x);
+    const QValueAxis* y = axis(Qt::Vertical);
+    const double yScale = y ? AxisScale(y) : 1.0;
+    const PixelColumns grid{x->min() / xScale, x->max() / xScale, laidOut ? drawnArea_.left() : 0.0,
                             laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
-    series_->replace(DecimateToPixelColumns(*store_, y_, grid));
+    QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
+    // Values to the axes' coordinates (very small or large values are drawn
+    // scaled by a power of ten).
+    if (xScale != 1 || yScale != 1)
+        for (QPointF& point : points) point = QPointF(point.x() * xScale, point.y() * yScale);
+    series_->replace(points);
 }
 
 QList<QPointF> StoreChart::storedPoints() const {

@@ -93,11 +93,13 @@ protected:
                 std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
-            EXPECT_GE(labels.first(), Axis(view, orientation)->min()) << what;
-            EXPECT_LE(labels.last(), Axis(view, orientation)->max()) << what;
-            if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
-                EXPECT_LE(labels.first(), *low) << what;
-                EXPECT_GE(labels.last(), *high) << what;
+            EXPECT_GE(labels.first(), ValueMin(Axis(view, orientation))) << what;
+            EXPECT_LE(labels.last(), ValueMax(Axis(view, orientation))) << what;
+            // The series holds coordinates: values times the axis's scale.
+            const double scale = qtshared::AxisScale(Axis(view, orientation));
+            if (qtshared::ShownRange(*low / scale, *high / scale) != std::pair(*low / scale, *high / scale)) {
+                EXPECT_LE(labels.first(), *low / scale) << what;
+                EXPECT_GE(labels.last(), *high / scale) << what;
             }
             for (double label : labels) EXPECT_GE(label, 0) << what;
             EXPECT_LE(Axis(view, orientation)->min(), *low) << what;
