@@ -17,15 +17,15 @@ namespace {
 
 // Qt Charts takes two axis ends closer than 1e-12 of their magnitude for one
 // value and then keeps the labels it had, and its plot maps no point over a
-// span of 1e-12 or less. A thousand times the first keeps the line drawn
-// within a fraction of a pixel of where the labels put it, and keeps the
-// fixed-notation labels short enough to fit side by side along x (ten
-// significant digits of a frequency). The narrowest span is relative only:
-// a curve whose values differ by more fills the plot at any magnitude.
-constexpr double kNarrowestRelativeSpan = 1e-9;
-// The narrowest span of all, at the smallest values: the smallest normal
-// double (below it a double holds too few digits to tell values apart).
-constexpr double kSmallestSpan = std::numeric_limits<double>::min();
+// span of 1e-12 or less; ten times that keeps both working. Labels over such
+// a span need 13 significant digits, well within what the chart's summed tick
+// values keep exact. The narrowest span is relative only: a curve whose
+// values differ by more fills the plot at any magnitude.
+constexpr double kNarrowestRelativeSpan = 1e-11;
+// The narrowest span of all, for values next to the smallest doubles: the
+// coordinates' power of ten stops at 10^307 (a finite double), and this span
+// times that is still wide enough for the chart.
+constexpr double kSmallestSpan = 1e-316;
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();

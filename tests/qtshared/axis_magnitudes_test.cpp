@@ -116,7 +116,7 @@ TEST(AxisMagnitudes, LabelsReadBackAndCurvesFillThePlotAtEveryMagnitude) {
                     // narrowest window it can, around the values.
                     const double span = s.to - s.from;
                     const double widest = std::max(std::abs(s.from), std::abs(s.to));
-                    if (span >= 2e-9 * widest) {
+                    if (span >= 2e-11 * widest) {
                         EXPECT_GE(CurveHeightShare(c), 0.5) << what;
                     }
                     EXPECT_LE(CurveHeightShare(c), 1.0 + 1e-9) << what;
