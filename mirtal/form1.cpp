@@ -99,6 +99,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::F
     // A field whose text would stop the calculation says so before "Расчет".
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
         qtshared::FieldReadingHint::attach(edit, qtshared::StrictReadingNote);
+
+    // The window opens with the focus on the first control of its tab order
+    // ("Расчет"), not on the tab bar that comes first in the focus chain.
+    ui->Button1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;

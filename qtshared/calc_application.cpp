@@ -93,7 +93,9 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
 CalcApplication::CalcApplication(int& argc, char** argv) : QApplication(argc, argv) {
     common::LoadDecimalSeparatorFromLocale();
     setFont(ClassicFont(11));
-    InstallQtTranslations(QLocale());
+    // The interface is Russian whatever the locale: Qt's own texts (the
+    // fields' menu, the dialogs) match it. Numbers keep the locale's separator.
+    InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event) {

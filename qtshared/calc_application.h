@@ -1,6 +1,6 @@
 #pragma once
 // The application object of both programs: number conventions at start-up,
-// the classic dialog font, Qt's own texts in the user's language, and the one
+// the classic dialog font, Qt's own texts in Russian, and the one
 // place where a calculation's error is caught and shown in the error box.
 #include <QApplication>
 #include <QFont>
@@ -36,7 +36,8 @@ QFont ClassicFont(int pixelHeight);
 
 // Installs Qt's own translations of its standard texts (the edit fields'
 // context menu, the box's OK button) for the locale's language, when the
-// system has them. Returns the translator installed, or null.
+// system has them. Returns the translator installed, or null. The application
+// installs the Russian ones at start, whatever the user's locale.
 QTranslator* InstallQtTranslations(const QLocale& locale);
 
 class CalcApplication : public QApplication {

@@ -1,6 +1,7 @@
 #include "qtshared/chart_menu.h"
 
 #include <QChartView>
+#include <QAction>
 #include <QMenu>
 #include <QPointer>
 
@@ -8,6 +9,7 @@
 #include "qtshared/save_actions.h"
 #include "qtshared/store_chart.h"
 #include "qtshared/store_point_source.h"
+#include "qtshared/zoom_chart_view.h"
 
 namespace qtshared {
 namespace {
@@ -18,6 +20,22 @@ const PointStore* StoreOf(const QChartView* view) {
 }
 
 }  // namespace
+
+QAction* AddShowAllAction(QMenu& menu, QChartView& view) {
+    QAction* action = menu.addAction(QStringLiteral("Показать всё"));
+    action->setObjectName(QStringLiteral("ShowAllAction"));
+    const QPointer<QChartView> target(&view);
+    QObject::connect(action, &QAction::triggered, &menu, [target] {
+        if (!target) return;
+        // A zooming view knows how its fitted view is made (the reverse drag);
+        // any other chart is fitted to its store.
+        if (auto* zooming = qobject_cast<ZoomChartView*>(target.data()))
+            zooming->showFittedView();
+        else
+            FitChartToStore(target->chart());
+    });
+    return action;
+}
 
 PointSource ChartStorePoints(const QChartView& view) {
     // The view may be given another chart or store later: look them up when read.
@@ -34,6 +52,8 @@ QMenu* AttachChartMenu(QChartView& view) {
     menu->setObjectName(QStringLiteral("ChartMenu"));
     AddSaveImageAction(*menu, view);
     AddSaveDataAction(*menu, view, ChartStorePoints(view));
+    menu->addSeparator();
+    AddShowAllAction(*menu, view);
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll area gives the place in its viewport's coordinates.
     QObject::connect(&view, &QWidget::customContextMenuRequested, menu,

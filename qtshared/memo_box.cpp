@@ -128,6 +128,27 @@ void MemoBox::paintEvent(QPaintEvent*) {
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
+    drawCaret(painter);
+}
+
+// Where typing goes, as a text box shows it with its caret: at the end of the
+// current line when it is not selected (typing adds to it), at the start of
+// the first line when there is no current line (typing starts a line there).
+// A selected current line shows the focus by its frame.
+void MemoBox::drawCaret(QPainter& painter) const {
+    if (!hasFocus() || editor_) return;
+    qsizetype row = 0;
+    int x = kTextMargin;
+    if (current_ >= 0) {
+        if (selection_->isRowSelected(Row(current_), QModelIndex())) return;
+        row = current_;
+        x += fontMetrics().horizontalAdvance(model_->line(row));
+    }
+    if (row < topLine()) return;
+    const int top = Row(row - topLine()) * lineHeight();
+    if (top >= viewport()->height()) return;
+    painter.fillRect(QRect(std::min(x, viewport()->width() - 1), top, 1, lineHeight()),
+                     palette().color(QPalette::Text));
 }
 
 void MemoBox::selectAll() {

@@ -26,6 +26,7 @@
 class QItemSelectionModel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 
 namespace qtshared {
 
@@ -116,6 +117,7 @@ private:
     static constexpr int kTextMargin = 3;  // where a list view starts its text
 
     void updateScrollRange();
+    void drawCaret(QPainter& painter) const;
     void setCurrent(qsizetype row, bool extend, bool toggle = false);
     void ensureVisible(qsizetype row);
     void followRowChanges();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "qtshared/axis_fit.h"
+
 namespace qtshared {
 namespace {
 
@@ -34,8 +36,10 @@ PlotMapping MappingOf(QChart& chart, QXYSeries& series) {
     if (!x || !y) return {};
     const QPointF low = chart.mapToPosition(QPointF(x->min(), y->min()), &series);
     const QPointF high = chart.mapToPosition(QPointF(x->max(), y->max()), &series);
-    return {x->min(), low.x(), Scale(low.x(), high.x(), x->min(), x->max()),
-            y->min(), low.y(), Scale(low.y(), high.y(), y->min(), y->max())};
+    // Coordinates are values times the axis's scale.
+    const double xLow = x->min() / AxisScale(x), xHigh = x->max() / AxisScale(x);
+    const double yLow = y->min() / AxisScale(y), yHigh = y->max() / AxisScale(y);
+    return {xLow, low.x(), Scale(low.x(), high.x(), xLow, xHigh), yLow, low.y(), Scale(low.y(), high.y(), yLow, yHigh)};
 }
 
 qsizetype NearestRow(const PointStore& store, PointColumn column, const PlotMapping& mapping, QPointF where) {

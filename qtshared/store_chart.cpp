@@ -18,8 +18,17 @@ StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->cha
         connect(x, &QValueAxis::rangeChanged, this, [this] {
             if (!fitting_) redraw();
         });
+    // A zoom along y alone may change the power of ten of its coordinates.
+    if (QValueAxis* y = axis(Qt::Vertical))
+        connect(y, &QValueAxis::rangeChanged, this, [this] {
+            if (!fitting_) redraw();
+        });
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        if (!fitting_ && area != drawnArea_) redraw();
+        if (fitting_ || area == drawnArea_) return;
+        // The ticks were chosen for the plot area of their time; a chart
+        // fitted while its tab was hidden gets its real size only when shown.
+        fitTicksToPlot();
+        redraw();
     });
     fitToStore();
 }
@@ -54,11 +63,30 @@ void StoreChart::fitToStore() {
     }
     fitting_ = true;
     FitAttachedAxes(series_, x.low, x.high, y.low, y.high);
-    // New axis labels change the plot area: lay the chart out now, so that the
-    // points are reduced once, for the area they will be drawn in.
-    if (QChart* chart = series_->chart(); chart && chart->layout()) chart->layout()->activate();
     fitting_ = false;
+    // New axis labels change the plot area, and the plot area how many
+    // labels fit: settle both now, so that the points are reduced once, for
+    // the area they will be drawn in.
+    fitTicksToPlot();
     redraw();
+}
+
+void StoreChart::fitTicksToPlot() {
+    QChart* chart = series_->chart();
+    if (!chart || !chart->layout()) return;
+    fitting_ = true;
+    // The ticks follow the plot area of the moment, whatever came before:
+    // a fitted chart looks the same whether it was on screen or not. A few
+    // rounds reach an area whose ticks leave it as it is.
+    chart->layout()->activate();
+    for (int round = 0; round < 4; ++round) {
+        const QRectF area = chart->plotArea();
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+            if (QValueAxis* valueAxis = axis(orientation)) FitTicksToPlot(valueAxis, chart);
+        chart->layout()->activate();
+        if (chart->plotArea() == area) break;
+    }
+    fitting_ = false;
 }
 
 double StoreChart::deviceScale() const {
@@ -79,9 +107,17 @@ void StoreChart::redraw() {
     // A chart not laid out yet has no plot area: reduce for a typical width,
     // to be redone when it gets its own.
     const bool laidOut = drawnArea_.width() >= 1;
-    const PixelColumns grid{x->min(), x->max(), laidOut ? drawnArea_.left() : 0.0,
+    const double xScale = AxisScale(x);
+    const QValueAxis* y = axis(Qt::Vertical);
+    const double yScale = y ? AxisScale(y) : 1.0;
+    const PixelColumns grid{x->min() / xScale, x->max() / xScale, laidOut ? drawnArea_.left() : 0.0,
                             laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
-    series_->replace(DecimateToPixelColumns(*store_, y_, grid));
+    QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
+    // Values to the axes' coordinates (very small or large values are drawn
+    // scaled by a power of ten).
+    if (xScale != 1 || yScale != 1)
+        for (QPointF& point : points) point = QPointF(point.x() * xScale, point.y() * yScale);
+    series_->replace(points);
 }
 
 QList<QPointF> StoreChart::storedPoints() const {

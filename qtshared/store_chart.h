@@ -48,6 +48,8 @@ public:
 
 private:
     QValueAxis* axis(Qt::Orientation orientation) const;
+    // Chooses the ticks again for the present plot area, keeping the ranges.
+    void fitTicksToPlot();
     double deviceScale() const;
 
     QLineSeries* series_;

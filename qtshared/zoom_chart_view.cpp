@@ -69,7 +69,8 @@ void ZoomChartView::zoomInto(const QRectF& area) {
         }
         if (axis->isReverse()) std::tie(from, to) = std::pair(1 - to, 1 - from);
         const double span = axis->max() - axis->min();
-        ShowRange(axis, axis->min() + span * from, axis->min() + span * to, chart());
+        const double scale = AxisScale(axis);
+        ShowRange(axis, (axis->min() + span * from) / scale, (axis->min() + span * to) / scale, chart());
     }
 }
 

@@ -138,9 +138,10 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
         QChartView* view = chart(name);
         auto* menu = view->findChild<QMenu*>("ChartMenu");
         ASSERT_NE(menu, nullptr) << name;
-        ASSERT_EQ(menu->actions().size(), 2) << name;
+        ASSERT_EQ(menu->actions().size(), 4) << name;
         EXPECT_EQ(menu->actions()[0]->text(), "Сохранить изображение…");
         EXPECT_EQ(menu->actions()[1]->text(), "Сохранить данные…");
+        EXPECT_EQ(menu->actions()[3]->text(), "Показать всё");
 
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();

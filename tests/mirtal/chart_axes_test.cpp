@@ -93,11 +93,13 @@ protected:
                 std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
-            EXPECT_GE(labels.first(), Axis(view, orientation)->min()) << what;
-            EXPECT_LE(labels.last(), Axis(view, orientation)->max()) << what;
-            if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
-                EXPECT_LE(labels.first(), *low) << what;
-                EXPECT_GE(labels.last(), *high) << what;
+            EXPECT_GE(labels.first(), ValueMin(Axis(view, orientation))) << what;
+            EXPECT_LE(labels.last(), ValueMax(Axis(view, orientation))) << what;
+            // The series holds coordinates: values times the axis's scale.
+            const double scale = qtshared::AxisScale(Axis(view, orientation));
+            if (qtshared::ShownRange(*low / scale, *high / scale) != std::pair(*low / scale, *high / scale)) {
+                EXPECT_LE(labels.first(), *low / scale) << what;
+                EXPECT_GE(labels.last(), *high / scale) << what;
             }
             for (double label : labels) EXPECT_GE(label, 0) << what;
             EXPECT_LE(Axis(view, orientation)->min(), *low) << what;
@@ -123,6 +125,35 @@ TEST_F(ChartAxesTest, ANarrowBandIsLabelledFromItsOwnPointsAfterAnyRun) {
         ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
         expectLabelsNameThePoints("Chart1", previous.name);
         expectLabelsNameThePoints("Chart2", previous.name);
+    }
+}
+
+// A chart whose tab was in the background during a run looks as it does
+// after the reverse drag has fitted it again on screen.
+TEST_F(ChartAxesTest, AChartHiddenDuringTheRunIsLaidOutAsARestoredOne) {
+    auto* pages = child<QTabWidget>("PageControl1");
+    auto* charts = child<QTabWidget>("PageControl2");
+    charts->setCurrentWidget(child<QWidget>("TabSheet3"));
+    pages->setCurrentWidget(child<QWidget>("TabSheet1"));
+    run(kWorkedExample);
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    SettleChart(child<qtshared::ZoomChartView>("Chart1"));
+    pages->setCurrentWidget(child<QWidget>("TabSheet1"));
+    child<QLineEdit>("Edit1")->setText("10");
+    child<QComboBox>("ComboBox1")->setCurrentIndex(1);  // "Латунь "
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    pages->setCurrentWidget(child<QWidget>("TabSheet2"));
+    for (const char* name : {"Chart2", "Chart1"}) {
+        qtshared::ZoomChartView* view = chart(name);
+        const QRectF plot = view->chart()->plotArea();
+        const QStringList x = AxisLabels(view, Qt::Horizontal);
+        const QStringList y = AxisLabels(view, Qt::Vertical);
+        view->showFittedView();
+        EXPECT_GE(x.size(), 2) << name;
+        EXPECT_EQ(x, AxisLabels(view, Qt::Horizontal)) << name;
+        EXPECT_EQ(y, AxisLabels(view, Qt::Vertical)) << name;
+        EXPECT_EQ(plot, view->chart()->plotArea()) << name;
     }
 }
 

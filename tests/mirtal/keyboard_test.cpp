@@ -68,6 +68,16 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
     EXPECT_FALSE(form.isVisible());
 }
 
+// The window opens on the first control of its tab order: Enter at once
+// presses "Расчет".
+TEST_F(KeyboardTest, TheWindowOpensWithTheFocusOnTheCalculateButton) {
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>("Button1"));
+    enterWorkedExample();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(child<qtshared::MemoBox>("Memo2")->lines().value(0), "0.00591785839701665");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+}
+
 TEST_F(KeyboardTest, TabNeverStopsOnAChart) {
     child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
     for (const char* sheet : {"TabSheet3", "TabSheet4"}) {

@@ -62,8 +62,8 @@ void ExpectLabelsName(Chart& c, Qt::Orientation orientation, double low, double 
     ASSERT_GE(labels.size(), 2) << what;
     EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end())
         << what << ": labels not distinct and ascending";
-    EXPECT_GE(labels.first(), axis->min()) << what;
-    EXPECT_LE(labels.last(), axis->max()) << what;
+    EXPECT_GE(labels.first(), ValueMin(axis)) << what;
+    EXPECT_LE(labels.last(), ValueMax(axis)) << what;
     if (high - low < 1e-6 * std::max(std::abs(low), std::abs(high))) {
         EXPECT_LE(labels.first(), low) << what;
         EXPECT_GE(labels.last(), high) << what;
@@ -111,8 +111,8 @@ TEST(AxisLabels, NameTheValuesOfANearlyConstantSeriesWhateverCameBefore) {
                                                                                : now.points.first().y();
             ExpectLabelsName(c, Qt::Vertical, low, high, what.c_str());
             ExpectLabelsName(c, Qt::Horizontal, now.points.first().x(), now.points.last().x(), what.c_str());
-            EXPECT_LE(c.y->min(), low) << what;
-            EXPECT_GE(c.y->max(), high) << what;
+            EXPECT_LE(ValueMin(c.y), low) << what;
+            EXPECT_GE(ValueMax(c.y), high) << what;
         }
 }
 

@@ -1,4 +1,4 @@
-// The right-click menu of a chart: its two commands, opening it, and saving
+// The right-click menu of a chart: its commands, opening it, and saving
 // the points of the store that feeds the chart.
 #include "qtshared/chart_menu.h"
 
@@ -14,6 +14,7 @@
 #include <QValueAxis>
 
 #include "tests/qtshared/chart_probe.h"
+#include "tests/qtshared/menu_shape.h"
 #include "qtshared/point_store.h"
 #include "qtshared/save_path_dialog.h"
 #include "qtshared/store_chart.h"
@@ -60,9 +61,7 @@ protected:
 TEST_F(ChartMenuTest, OffersBothSavesAndOpensOnTheRightButton) {
     EXPECT_EQ(menu->objectName(), "ChartMenu");
     EXPECT_EQ(menu->parent(), &view);
-    QStringList texts;
-    for (const QAction* action : menu->actions()) texts.append(action->text());
-    EXPECT_EQ(texts, (QStringList{"Сохранить изображение…", "Сохранить данные…"}));
+    EXPECT_EQ(MenuShape(*menu), (QStringList{"Сохранить изображение…", "Сохранить данные…", "|", "Показать всё"}));
 
     const QPoint at(120, 80);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
@@ -90,6 +89,54 @@ TEST_F(ChartMenuTest, SavesThePointsOfTheStoreFeedingTheChart) {
               "f_Hz,amplitude,phase_rad\r\n2000000000,0.5,-1.25\r\n3000000000,1E-7,3\r\n1000000000,0.25,6.25\r\n");
     binding->setStore(&other);
     EXPECT_EQ(saveData("other.csv"), "f_Hz,amplitude,phase_rad\r\n5000000000,1,2\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// "Показать всё" brings back the view of all points from a zoom, as the
+// reverse drag does, on a zooming view and on a plain chart view alike.
+TEST_F(ChartMenuTest, ShowAllRestoresTheFittedView) {
+    qtshared::PointStore store;
+    for (int k = 0; k <= 20; ++k) store.append(6.4e9 + k * 1.6e8, 0, 0.1 * k * k);
+    store.endRun();
+    binding->setStore(&store);
+    SettleChart(&view);
+    const auto axisRange = [this](Qt::Orientation orientation) {
+        const auto* axis = qobject_cast<QValueAxis*>(view.chart()->axes(orientation).value(0));
+        return std::pair(axis->min(), axis->max());
+    };
+    const auto fittedX = axisRange(Qt::Horizontal);
+    const auto fittedY = axisRange(Qt::Vertical);
+    const QStringList labels = AxisLabels(&view, Qt::Horizontal);
+    view.zoomInto(view.chart()->plotArea().adjusted(40, 30, -60, -20));
+    ASSERT_NE(axisRange(Qt::Horizontal), fittedX);
+    ASSERT_NE(axisRange(Qt::Vertical), fittedY);
+
+    QAction* showAll = menu->findChild<QAction*>("ShowAllAction");
+    ASSERT_NE(showAll, nullptr);
+    showAll->trigger();
+    EXPECT_EQ(axisRange(Qt::Horizontal), fittedX);
+    EXPECT_EQ(axisRange(Qt::Vertical), fittedY);
+    EXPECT_EQ(AxisLabels(&view, Qt::Horizontal), labels);
+
+    // A view without zoom of its own is fitted to its store as well.
+    QChartView plain;
+    plain.resize(400, 300);
+    auto* series = new QLineSeries;
+    plain.chart()->addSeries(series);
+    for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
+        auto* axis = new QValueAxis;
+        plain.chart()->addAxis(axis, side);
+        series->attachAxis(axis);
+    }
+    (new qtshared::StoreChart(series, PointColumn::Phase))->setStore(&store);
+    QMenu* plainMenu = qtshared::AttachChartMenu(plain);
+    auto* x = qobject_cast<QValueAxis*>(plain.chart()->axes(Qt::Horizontal).value(0));
+    x->setRange(7e9, 8e9);
+    plainMenu->findChild<QAction*>("ShowAllAction")->trigger();
+    EXPECT_EQ(std::pair(x->min(), x->max()), fittedX);
 }
 
 }  // namespace

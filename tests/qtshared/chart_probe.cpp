@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/decimal_separator.h"
+#include "qtshared/axis_fit.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ struct Placed {
 QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view->chart()->plotArea()); }
 
 }  // namespace
+
+double ValueMin(const QValueAxis* axis) { return axis->min() / qtshared::AxisScale(axis); }
+double ValueMax(const QValueAxis* axis) { return axis->max() / qtshared::AxisScale(axis); }
 
 void SettleChart(QChartView* view) {
     QCoreApplication::processEvents();

@@ -4,6 +4,12 @@
 #include <QChartView>
 #include <QList>
 #include <QStringList>
+#include <QValueAxis>
+
+// The values at the ends of a value axis (its coordinates are values times
+// qtshared::AxisScale).
+double ValueMin(const QValueAxis* axis);
+double ValueMax(const QValueAxis* axis);
 
 // Lets the chart lay itself out as it would before being painted.
 void SettleChart(QChartView* view);

@@ -1,15 +1,19 @@
-// Qt's own texts (the edit fields' context menu, the box's button) in the
-// user's language when Qt's translations are installed, in English otherwise.
+// Qt's own texts (the edit fields' context menu, the box's buttons) are
+// Russian whatever the locale, as the rest of the interface; the decimal
+// separator still follows the locale.
 #include <gtest/gtest.h>
 
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <memory>
 
+#include "common/decimal_separator.h"
 #include "qtshared/calc_application.h"
 
 namespace {
@@ -31,25 +35,37 @@ QString ButtonText(QMessageBox::StandardButton button) {
     return box.button(button)->text();
 }
 
-TEST(QtTranslations, RussianLocaleGivesRussianMenusAndButtons) {
-    QTranslator* translator = qtshared::InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
-    if (!translator) GTEST_SKIP() << "Qt's Russian translations are not installed";
-    const QStringList menu = ContextMenuTexts();
-    const QString cancel = ButtonText(QMessageBox::Cancel);
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-
-    EXPECT_TRUE(menu.contains(QStringLiteral("Копировать"))) << menu.join(", ").toStdString();
-    EXPECT_TRUE(menu.contains(QStringLiteral("Вставить"))) << menu.join(", ").toStdString();
-    EXPECT_EQ(cancel, QStringLiteral("Отмена"));
-    EXPECT_TRUE(ContextMenuTexts().contains(QStringLiteral("Copy")));
+bool RussianTranslationsInstalled() {
+    QTranslator probe;
+    return probe.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-TEST(QtTranslations, WithoutTranslationFilesTheTextsStayEnglish) {
+// The application object of the tests is the programs' own: it has installed
+// the Russian texts at start, under whatever locale the tests run (ctest runs
+// this test under LC_ALL=C.UTF-8 as well).
+TEST(QtTranslations, TheApplicationShowsQtsTextsInRussianWhateverTheLocale) {
+    if (!RussianTranslationsInstalled()) GTEST_SKIP() << "Qt's Russian translations are not installed";
+    const QStringList menu = ContextMenuTexts();
+    EXPECT_TRUE(menu.contains(QStringLiteral("Копировать"))) << menu.join(", ").toStdString();
+    EXPECT_TRUE(menu.contains(QStringLiteral("Вставить"))) << menu.join(", ").toStdString();
+    EXPECT_FALSE(menu.contains(QStringLiteral("Copy"))) << menu.join(", ").toStdString();
+    EXPECT_EQ(ButtonText(QMessageBox::Cancel), QStringLiteral("Отмена"));
+}
+
+// Under the C locale the numbers keep its point, beside the Russian texts.
+TEST(QtTranslations, TheDecimalSeparatorStillFollowsTheLocale) {
+    const char* all = std::getenv("LC_ALL");
+    if (!all || QByteArray(all) != "C.UTF-8") GTEST_SKIP() << "runs under LC_ALL=C.UTF-8";
+    EXPECT_EQ(common::DecimalSeparator(), '.');
+    EXPECT_NE(QLocale().language(), QLocale::Russian);
+}
+
+TEST(QtTranslations, ALanguageWithoutTranslationFilesInstallsNothing) {
     // Qt ships no translation of its own texts into Esperanto.
+    const QStringList before = ContextMenuTexts();
     EXPECT_EQ(qtshared::InstallQtTranslations(QLocale(QLocale::Esperanto)), nullptr);
-    EXPECT_TRUE(ContextMenuTexts().contains(QStringLiteral("Copy")));
-    EXPECT_EQ(ButtonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(ContextMenuTexts(), before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -206,7 +207,10 @@ struct Unwritable {
     const char* name;
     int error;
     const char* qtReason;
-    QString reason() const { return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : qtReason; }
+    // The reason as Qt words it, in the language of its texts.
+    QString reason() const {
+        return error != 0 ? qt_error_string(error) : QCoreApplication::translate("QSaveFile", qtReason);
+    }
 };
 const Unwritable kUnwritable[] = {{"missing/result", ENOENT, nullptr},
                                   {"plain.txt/result", ENOTDIR, nullptr},

@@ -74,8 +74,8 @@ TEST(ZoomChartView, DragTowardTheLowerRightZoomsIntoTheRectangle) {
     // The labels follow the zoomed range.
     const QList<double> labels = AxisLabelValues(&c.view, Qt::Horizontal);
     ASSERT_GE(labels.size(), 2);
-    EXPECT_GE(labels.first(), c.x->min());
-    EXPECT_LE(labels.last(), c.x->max());
+    EXPECT_GE(labels.first(), ValueMin(c.x));
+    EXPECT_LE(labels.last(), ValueMax(c.x));
 }
 
 TEST(ZoomChartView, DragTowardTheUpperLeftRestoresTheFittedView) {
@@ -125,8 +125,8 @@ TEST(ZoomChartView, ZoomingFarInKeepsLabelsThatNameTheRange) {
         ASSERT_GE(labels.size(), 2) << orientation;
         EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end());
         QValueAxis* axis = orientation == Qt::Horizontal ? c.x : c.y;
-        EXPECT_GE(labels.first(), axis->min()) << orientation;
-        EXPECT_LE(labels.last(), axis->max()) << orientation;
+        EXPECT_GE(labels.first(), ValueMin(axis)) << orientation;
+        EXPECT_LE(labels.last(), ValueMax(axis)) << orientation;
         EXPECT_GT(labels.first(), 0) << orientation;
     }
 }

@@ -124,7 +124,7 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesItsColumnAsLinesweepWritesIt) {
         ASSERT_NE(menu, nullptr) << s.window;
         QStringList texts;
         for (const QAction* action : menu->actions()) texts.append(action->text());
-        EXPECT_EQ(texts, (QStringList{"Сохранить изображение…", "Сохранить данные…"})) << s.window;
+        EXPECT_EQ(texts, (QStringList{"Сохранить изображение…", "Сохранить данные…", "", "Показать всё"})) << s.window;
         answer = folder.filePath(QString("%1.csv").arg(s.window));
         menu->actions().at(1)->trigger();
         QFile saved(answer);

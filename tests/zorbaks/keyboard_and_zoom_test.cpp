@@ -1,6 +1,7 @@
 // Enter presses the focused button as Space does, Tab never stops on a
 // chart, and the charts of Form3 to Form5 zoom while Form2's does not.
 #include <QApplication>
+#include <QImage>
 #include <QChart>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,24 @@ TEST_F(KeyboardAndZoomTest, EnterAndSpacePressTheFocusedButton) {
     Press("Button6", Qt::Key_Enter);
     EXPECT_EQ(memo("Form1", "Memo1")->lines(), QStringList());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// Shift+Tab from the points field reaches the memos, and the memo with the
+// focus shows it (a caret where typing would go), before and after a run.
+TEST_F(KeyboardAndZoomTest, AMemoReachedByShiftTabShowsItHasTheFocus) {
+    window("Form1")->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window("Form1")));
+    for (bool afterRun : {false, true}) {
+        if (afterRun) Press("Button1", Qt::Key_Return);
+        edit("Edit17")->setFocus(Qt::TabFocusReason);
+        for (const char* name : {"Memo2", "Memo1"}) {
+            qtshared::MemoBox* box = memo("Form1", name);
+            const QImage unfocused = box->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), box) << name << " after run: " << afterRun;
+            EXPECT_NE(box->grab().toImage(), unfocused) << name << " after run: " << afterRun;
+        }
+    }
 }
 
 TEST_F(KeyboardAndZoomTest, TabNeverStopsOnAChart) {
