@@ -48,9 +48,11 @@ public:
     }
 
 private:
+    // The progress stays on screen while the views take a long run's points,
+    // which is part of the run's time.
     void finishRun() {
-        progress_.stop();
         store_.endRun();
+        progress_.stop();
         progress_.dropInputOfRun();
     }
 
