@@ -11,6 +11,7 @@
 #include "common/decimal_separator.h"
 #include "common/error_text.h"
 #include "common/platform.h"
+#include "qtshared/run_progress.h"
 
 namespace qtshared {
 namespace {
@@ -102,6 +103,8 @@ bool CalcApplication::notify(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::LocaleChange) common::LoadDecimalSeparatorFromLocale();
     try {
         return QApplication::notify(receiver, event);
+    } catch (const RunCancelled&) {
+        // A cancelled run ends quietly.
     } catch (const std::exception& error) {
         // common::Exception derives from std::exception; anything else from the
         // standard library is shown the same way rather than ending the program.

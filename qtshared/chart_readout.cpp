@@ -102,7 +102,7 @@ QString ReadoutText(PointColumn column, double frequency, double value) {
     return text;
 }
 
-ChartReadout::ChartReadout(QChartView& view) : QObject(&view), view_(view) {
+ChartReadout::ChartReadout(QChartView& view) : QObject(&view), view_(view), viewport_(view.viewport()) {
     // Moves without a button pressed reach the viewport only when tracked.
     view.viewport()->setMouseTracking(true);
     view.viewport()->installEventFilter(this);
@@ -173,7 +173,7 @@ void ChartReadout::hide() {
 }
 
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_.viewport()) return false;
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -53,6 +53,9 @@ private:
     void watchRedrawsOf(QLineSeries* series);
 
     QChartView& view_;
+    // Compared with, never called: the filter also sees the viewport's last
+    // events while the view is being destroyed, when it is no chart view any more.
+    const QObject* const viewport_;
     QPointer<ReadoutItem> item_;
     QPointer<QLineSeries> watched_;  // its redraws hide the readout
     QList<QMetaObject::Connection> watching_;

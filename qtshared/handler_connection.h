@@ -10,7 +10,7 @@
 namespace qtshared {
 
 // Runs one handler; an error that ends it is shown by ShowError, and the
-// program goes on.
+// program goes on. A run the user cancelled (RunCancelled) ends quietly.
 void RunHandler(const std::function<void()>& handler);
 
 // Connects the signal to the receiver's handler method through RunHandler.

@@ -15,6 +15,7 @@
 #include "common/decimal_separator.h"
 #include "common/errors.h"
 #include "qtshared/handler_connection.h"
+#include "qtshared/run_progress.h"
 
 namespace {
 
@@ -27,23 +28,24 @@ struct Shown {
 class ErrorRouteTest : public ::testing::Test {
 protected:
     ErrorRouteTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) {
-            shown.append({text, title});
-        });
+        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) { shown.append({text, title}); });
     }
     ~ErrorRouteTest() override { qtshared::SetErrorPresenter({}); }
 
     QList<Shown> shown;
 };
 
-TEST_F(ErrorRouteTest, ErrorFromAClickedSlotReachesTheBoxAndTheProgramGoesOn) {
-    QWidget window;
+// A real mouse click: the error ends the handler where it runs, inside the
+// button's release, and the button is not left pressed.
+TEST_F(ErrorRouteTest, ErrorFromAClickedHandlerReachesTheBoxAndTheProgramGoesOn) {
+    struct Window : QWidget {
+        int clicks = 0;
+        void Button1Click() {
+            if (++clicks == 1) throw common::EOverflow();
+        }
+    } window;
     auto* button = new QPushButton("Расчет", &window);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] {
-        ++clicks;
-        if (clicks == 1) throw common::EOverflow();
-    });
+    qtshared::ConnectHandler(button, &QPushButton::clicked, &window, &Window::Button1Click);
     window.show();
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -54,7 +56,7 @@ TEST_F(ErrorRouteTest, ErrorFromAClickedSlotReachesTheBoxAndTheProgramGoesOn) {
     EXPECT_FALSE(button->isDown());
 
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(window.clicks, 2);
     EXPECT_EQ(shown.size(), 1);
 }
 
@@ -79,12 +81,39 @@ TEST_F(ErrorRouteTest, AHandlerConnectionCatchesItsErrorWhereTheHandlerRuns) {
     EXPECT_EQ(shown.size(), 1);
 }
 
+// A run the user cancelled ends without a box, at the handler boundary and at
+// the backstop alike.
+TEST_F(ErrorRouteTest, ACancelledRunEndsQuietly) {
+    struct Window : QWidget {
+        int runs = 0;
+        void Button1Click() {
+            ++runs;
+            throw qtshared::RunCancelled();
+        }
+    } window;
+    auto* button = new QPushButton("Расчет", &window);
+    qtshared::ConnectHandler(button, &QPushButton::clicked, &window, &Window::Button1Click);
+    EXPECT_NO_THROW(button->click());
+    EXPECT_NO_THROW(button->click());
+    EXPECT_EQ(window.runs, 2);
+
+    QObject target;
+    QMetaObject::invokeMethod(
+        &target, [] { throw qtshared::RunCancelled(); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// The backstop: an error that no handler boundary caught reaches notify().
 TEST_F(ErrorRouteTest, QueuedCallsAndStandardErrorsTakeTheSameRoute) {
     QObject target;
-    QMetaObject::invokeMethod(&target, [] { throw common::EConvertError(""); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&target, [] { throw std::runtime_error("bad things."); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [] { throw common::EConvertError(""); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [] { throw std::runtime_error("bad things."); }, Qt::QueuedConnection);
     bool ranAfter = false;
-    QMetaObject::invokeMethod(&target, [&] { ranAfter = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [&] { ranAfter = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
 
     ASSERT_EQ(shown.size(), 2);
