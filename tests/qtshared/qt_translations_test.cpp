@@ -53,12 +53,13 @@ TEST(QtTranslations, TheApplicationShowsQtsTextsInRussianWhateverTheLocale) {
     EXPECT_EQ(ButtonText(QMessageBox::Cancel), QStringLiteral("Отмена"));
 }
 
-// Under the C locale the numbers keep its point, beside the Russian texts.
+// Beside the Russian texts the numbers keep the locale's separator: ctest
+// runs this under the C locale (".") and a Russian one (","), and says which
+// separator to expect.
 TEST(QtTranslations, TheDecimalSeparatorStillFollowsTheLocale) {
-    const char* all = std::getenv("LC_ALL");
-    if (!all || QByteArray(all) != "C.UTF-8") GTEST_SKIP() << "runs under LC_ALL=C.UTF-8";
-    EXPECT_EQ(common::DecimalSeparator(), '.');
-    EXPECT_NE(QLocale().language(), QLocale::Russian);
+    const char* expected = std::getenv("EXPECTED_DECIMAL_SEPARATOR");
+    ASSERT_NE(expected, nullptr) << "run by its own ctest entries, which name the separator";
+    EXPECT_EQ(common::DecimalSeparator(), expected[0]);
 }
 
 TEST(QtTranslations, ALanguageWithoutTranslationFilesInstallsNothing) {
