@@ -9,7 +9,7 @@
 #include <QPen>
 #include <QAbstractAxis>
 
-#include "qtshared/store_line_chart.h"
+#include "qtshared/charts/store_line_chart.h"
 
 namespace mirtal {
 namespace {

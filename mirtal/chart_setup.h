@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QString>
 
-#include "qtshared/point_store.h"
+#include "qtshared/store/point_store.h"
 
 class QChartView;
 

@@ -5,16 +5,16 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "qtshared/calc_application.h"
-#include "qtshared/chart_readout.h"
+#include "qtshared/app/calc_application.h"
+#include "qtshared/charts/chart_readout.h"
 #include "mirtal/chart_setup.h"
-#include "qtshared/field_reading_hint.h"
-#include "qtshared/field_reading_notes.h"
-#include "qtshared/field_text.h"
-#include "qtshared/handler_connection.h"
-#include "qtshared/memo_store_row.h"
-#include "qtshared/store_chart.h"
-#include "qtshared/store_receiver.h"
+#include "qtshared/hints/field_reading_hint.h"
+#include "qtshared/hints/field_reading_notes.h"
+#include "qtshared/app/field_text.h"
+#include "qtshared/app/handler_connection.h"
+#include "qtshared/memos/memo_store_row.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/store/store_receiver.h"
 #include "ui_form1.h"
 
 // The pictures live in this static library; register them before first use

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calculations/circular_sweep.h"
-#include "qtshared/point_store.h"
+#include "qtshared/store/point_store.h"
 
 class QMenu;
 

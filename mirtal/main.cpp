@@ -1,5 +1,5 @@
 // The circular-waveguide calculator: one window, no arguments, no files.
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "mirtal/form1.h"
 
 int main(int argc, char** argv) {

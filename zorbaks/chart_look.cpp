@@ -8,8 +8,8 @@
 #include <qdrawutil.h>
 #include <QLinearGradient>
 
-#include "qtshared/store_line_chart.h"
-#include "qtshared/zoom_chart_view.h"
+#include "qtshared/charts/store_line_chart.h"
+#include "qtshared/charts/zoom_chart_view.h"
 
 namespace zorbaks {
 

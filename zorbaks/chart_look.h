@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "qtshared/point_store.h"
+#include "qtshared/store/point_store.h"
 
 class QChartView;
 

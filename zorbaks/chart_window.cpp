@@ -3,11 +3,11 @@
 #include <QChartView>
 
 #include "zorbaks/chart_look.h"
-#include "qtshared/chart_readout.h"
+#include "qtshared/charts/chart_readout.h"
 #include "zorbaks/label_caption.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/memo_store_row.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/memos/memo_store_row.h"
+#include "qtshared/charts/store_chart.h"
 
 namespace zorbaks {
 

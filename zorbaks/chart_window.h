@@ -4,7 +4,7 @@
 // only hides the window.
 #include <QWidget>
 
-#include "qtshared/point_store.h"
+#include "qtshared/store/point_store.h"
 
 class QChartView;
 

@@ -1,14 +1,14 @@
 #include "zorbaks/form1.h"
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "zorbaks/chart_windows.h"
-#include "qtshared/field_reading_hint.h"
-#include "qtshared/field_reading_notes.h"
-#include "qtshared/field_text.h"
-#include "qtshared/handler_connection.h"
+#include "qtshared/hints/field_reading_hint.h"
+#include "qtshared/hints/field_reading_notes.h"
+#include "qtshared/app/field_text.h"
+#include "qtshared/app/handler_connection.h"
 #include "zorbaks/label_caption.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/store_receiver.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/store/store_receiver.h"
 #include "ui_form1.h"
 
 namespace zorbaks {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "calculations/line_sweeps.h"
-#include "qtshared/point_store.h"
+#include "qtshared/store/point_store.h"
 
 class QLabel;
 

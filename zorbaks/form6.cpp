@@ -1,6 +1,6 @@
 #include "zorbaks/form6.h"
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "ui_form6.h"
 
 namespace zorbaks {

@@ -1,5 +1,5 @@
 // zorbaks: the coaxial line and the rectangular waveguide side by side.
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "zorbaks/zorbaks_windows.h"
 
 int main(int argc, char** argv) {

@@ -25,10 +25,10 @@
 #include <random>
 #include <vector>
 
-#include "qtshared/chart_readout.h"
-#include "qtshared/nearest_point.h"
-#include "qtshared/point_store.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/charts/chart_readout.h"
+#include "qtshared/charts/nearest_point.h"
+#include "qtshared/store/point_store.h"
+#include "qtshared/charts/store_chart.h"
 
 namespace {
 

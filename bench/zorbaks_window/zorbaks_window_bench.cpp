@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 #include "zorbaks/zorbaks_windows.h"

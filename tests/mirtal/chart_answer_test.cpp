@@ -17,16 +17,16 @@
 #include <QTest>
 
 #include "tests/worked_examples.h"
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
-#include "qtshared/chart_readout.h"
+#include "qtshared/charts/chart_readout.h"
 #include "mirtal/form1.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/save_path_dialog.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/files/save_path_dialog.h"
 #include "tests/common/separator_guard.h"
-#include "qtshared/store_chart.h"
-#include "qtshared/zoom_chart_view.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/charts/zoom_chart_view.h"
 
 namespace {
 

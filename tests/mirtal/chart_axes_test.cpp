@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "qtshared/axis_fit.h"
-#include "qtshared/calc_application.h"
+#include "qtshared/charts/axis_fit.h"
+#include "qtshared/app/calc_application.h"
 #include "tests/qtshared/chart_probe.h"
 #include "mirtal/form1.h"
 #include "tests/common/separator_guard.h"
-#include "qtshared/zoom_chart_view.h"
+#include "qtshared/charts/zoom_chart_view.h"
 
 namespace {
 

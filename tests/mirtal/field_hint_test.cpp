@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "common/decimal_separator.h"
-#include "qtshared/field_reading_hint.h"
+#include "qtshared/hints/field_reading_hint.h"
 #include "mirtal/form1.h"
 #include "tests/qtshared/locale_change.h"
 

@@ -17,10 +17,10 @@
 #include <QTest>
 
 #include "tests/worked_examples.h"
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "mirtal/form1.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/charts/store_chart.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "mirtal/form1.h"
-#include "qtshared/memo_box.h"
+#include "qtshared/memos/memo_box.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "tests/worked_examples.h"
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 #include "mirtal/form1.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/save_path_dialog.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/files/save_path_dialog.h"
 #include "tests/qtshared/menu_shape.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // go through its error route.
 #include <gtest/gtest.h>
 
-#include "qtshared/calc_application.h"
+#include "qtshared/app/calc_application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

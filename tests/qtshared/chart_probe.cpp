@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "common/decimal_separator.h"
-#include "qtshared/axis_fit.h"
+#include "qtshared/charts/axis_fit.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "tests/worked_examples.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
-#include "qtshared/chart_readout.h"
-#include "qtshared/save_path_dialog.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/charts/chart_readout.h"
+#include "qtshared/files/save_path_dialog.h"
+#include "qtshared/charts/store_chart.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "tests/worked_examples.h"
-#include "qtshared/format_general_qstring.h"
+#include "qtshared/app/format_general_qstring.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "common/decimal_separator.h"
-#include "qtshared/field_reading_hint.h"
+#include "qtshared/hints/field_reading_hint.h"
 #include "tests/qtshared/locale_change.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 

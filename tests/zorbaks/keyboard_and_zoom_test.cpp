@@ -8,8 +8,8 @@
 #include <QValueAxis>
 
 #include "tests/qtshared/chart_probe.h"
-#include "qtshared/memo_box.h"
-#include "qtshared/zoom_chart_view.h"
+#include "qtshared/memos/memo_box.h"
+#include "qtshared/charts/zoom_chart_view.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "qtshared/run_progress.h"
+#include "qtshared/app/run_progress.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "qtshared/save_path_dialog.h"
+#include "qtshared/files/save_path_dialog.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 #include "tests/qtshared/menu_shape.h"
 

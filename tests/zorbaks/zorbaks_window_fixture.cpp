@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qtshared/calc_application.h"
-#include "qtshared/store_chart.h"
+#include "qtshared/app/calc_application.h"
+#include "qtshared/charts/store_chart.h"
 
 const Column kCoaxial{"Coaxial",
                       "Button1",

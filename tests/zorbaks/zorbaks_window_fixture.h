@@ -13,7 +13,7 @@
 #include <array>
 
 #include "calculations/line_sweeps.h"
-#include "qtshared/memo_box.h"
+#include "qtshared/memos/memo_box.h"
 #include "zorbaks/zorbaks_windows.h"
 
 // The window tests drive the program's own window classes.

@@ -1,0 +1,64 @@
+#include "qtshared/charts/chart_menu.h"
+
+#include <QChartView>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "qtshared/files/result_saving.h"
+#include "qtshared/files/save_actions.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/store/store_point_source.h"
+#include "qtshared/charts/zoom_chart_view.h"
+
+namespace qtshared {
+namespace {
+
+const PointStore* StoreOf(const QChartView* view) {
+    const StoreChart* binding = view ? StoreChart::of(view->chart()) : nullptr;
+    return binding ? binding->store() : nullptr;
+}
+
+}  // namespace
+
+QAction* AddShowAllAction(QMenu& menu, QChartView& view) {
+    QAction* action = menu.addAction(QStringLiteral("Показать всё"));
+    action->setObjectName(QStringLiteral("ShowAllAction"));
+    const QPointer<QChartView> target(&view);
+    QObject::connect(action, &QAction::triggered, &menu, [target] {
+        if (!target) return;
+        // A zooming view knows how its fitted view is made (the reverse drag);
+        // any other chart is fitted to its store.
+        if (auto* zooming = qobject_cast<ZoomChartView*>(target.data()))
+            zooming->showFittedView();
+        else
+            FitChartToStore(target->chart());
+    });
+    return action;
+}
+
+PointSource ChartStorePoints(const QChartView& view) {
+    // The view may be given another chart or store later: look them up when read.
+    const QPointer<const QChartView> source(&view);
+    return {[source] {
+                const PointStore* store = StoreOf(source);
+                return store ? static_cast<std::size_t>(store->size()) : std::size_t{0};
+            },
+            [source](std::size_t index) { return StoredSweepPoint(*StoreOf(source), static_cast<qsizetype>(index)); }};
+}
+
+QMenu* AttachChartMenu(QChartView& view) {
+    auto* menu = new QMenu(&view);
+    menu->setObjectName(QStringLiteral("ChartMenu"));
+    AddSaveImageAction(*menu, view);
+    AddSaveDataAction(*menu, view, ChartStorePoints(view));
+    menu->addSeparator();
+    AddShowAllAction(*menu, view);
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll area gives the place in its viewport's coordinates.
+    QObject::connect(&view, &QWidget::customContextMenuRequested, menu,
+                     [menu, &view](const QPoint& at) { menu->popup(view.viewport()->mapToGlobal(at)); });
+    return menu;
+}
+
+}  // namespace qtshared

@@ -1,0 +1,138 @@
+#include "qtshared/charts/store_chart.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "qtshared/charts/axis_fit.h"
+#include "qtshared/charts/pixel_decimation.h"
+
+namespace qtshared {
+
+StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->chart()), series_(series), y_(y) {
+    QChart* chart = series->chart();
+    if (QValueAxis* x = axis(Qt::Horizontal))
+        connect(x, &QValueAxis::rangeChanged, this, [this] {
+            if (!fitting_) redraw();
+        });
+    // A zoom along y alone may change the power of ten of its coordinates.
+    if (QValueAxis* y = axis(Qt::Vertical))
+        connect(y, &QValueAxis::rangeChanged, this, [this] {
+            if (!fitting_) redraw();
+        });
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (fitting_ || area == drawnArea_) return;
+        // The ticks were chosen for the plot area of their time; a chart
+        // fitted while its tab was hidden gets its real size only when shown.
+        fitTicksToPlot();
+        redraw();
+    });
+    fitToStore();
+}
+
+StoreChart* StoreChart::of(const QChart* chart) {
+    return chart ? chart->findChild<StoreChart*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void StoreChart::setStore(const PointStore* store) {
+    for (const auto& connection : storeConnections_) disconnect(connection);
+    storeConnections_.clear();
+    store_ = store;
+    if (store) {
+        storeConnections_.append(connect(store, &PointStore::rowsAppended, this, &StoreChart::fitToStore));
+        storeConnections_.append(connect(store, &PointStore::cleared, this, &StoreChart::fitToStore));
+    }
+    fitToStore();
+}
+
+QValueAxis* StoreChart::axis(Qt::Orientation orientation) const {
+    for (QAbstractAxis* attached : series_->attachedAxes())
+        if (attached->orientation() == orientation)
+            if (auto* value = qobject_cast<QValueAxis*>(attached)) return value;
+    return nullptr;
+}
+
+void StoreChart::fitToStore() {
+    ValueSpan x, y;
+    if (store_) {
+        x = store_->span(PointColumn::Frequency);
+        y = store_->span(y_);
+    }
+    fitting_ = true;
+    FitAttachedAxes(series_, x.low, x.high, y.low, y.high);
+    fitting_ = false;
+    // New axis labels change the plot area, and the plot area how many
+    // labels fit: settle both now, so that the points are reduced once, for
+    // the area they will be drawn in.
+    fitTicksToPlot();
+    redraw();
+}
+
+void StoreChart::fitTicksToPlot() {
+    QChart* chart = series_->chart();
+    if (!chart || !chart->layout()) return;
+    fitting_ = true;
+    // The ticks follow the plot area of the moment, whatever came before:
+    // a fitted chart looks the same whether it was on screen or not. A few
+    // rounds reach an area whose ticks leave it as it is.
+    chart->layout()->activate();
+    for (int round = 0; round < 4; ++round) {
+        const QRectF area = chart->plotArea();
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+            if (QValueAxis* valueAxis = axis(orientation)) FitTicksToPlot(valueAxis, chart);
+        chart->layout()->activate();
+        if (chart->plotArea() == area) break;
+    }
+    fitting_ = false;
+}
+
+double StoreChart::deviceScale() const {
+    const QGraphicsScene* scene = series_->chart() ? series_->chart()->scene() : nullptr;
+    if (scene && !scene->views().isEmpty()) return scene->views().first()->devicePixelRatioF();
+    return 1;
+}
+
+void StoreChart::redraw() {
+    QChart* chart = series_->chart();
+    const QValueAxis* x = axis(Qt::Horizontal);
+    if (!store_ || store_->orderedSize() == 0 || !chart || !x) {
+        drawnArea_ = chart ? chart->plotArea() : QRectF();
+        if (series_->count() > 0) series_->clear();
+        return;
+    }
+    drawnArea_ = chart->plotArea();
+    // A chart not laid out yet has no plot area: reduce for a typical width,
+    // to be redone when it gets its own.
+    const bool laidOut = drawnArea_.width() >= 1;
+    const double xScale = AxisScale(x);
+    const QValueAxis* y = axis(Qt::Vertical);
+    const double yScale = y ? AxisScale(y) : 1.0;
+    const PixelColumns grid{x->min() / xScale, x->max() / xScale, laidOut ? drawnArea_.left() : 0.0,
+                            laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
+    QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
+    // Values to the axes' coordinates (very small or large values are drawn
+    // scaled by a power of ten).
+    if (xScale != 1 || yScale != 1)
+        for (QPointF& point : points) point = QPointF(point.x() * xScale, point.y() * yScale);
+    series_->replace(points);
+}
+
+QList<QPointF> StoreChart::storedPoints() const {
+    QList<QPointF> points;
+    if (!store_) return points;
+    points.reserve(store_->orderedSize());
+    for (qsizetype p = 0; p < store_->orderedSize(); ++p) {
+        const qsizetype row = store_->rowAt(p);
+        points.append(QPointF(store_->frequency(row), store_->value(y_, row)));
+    }
+    return points;
+}
+
+void FitChartToStore(QChart* chart) {
+    if (StoreChart* binding = StoreChart::of(chart)) binding->fitToStore();
+}
+
+}  // namespace qtshared

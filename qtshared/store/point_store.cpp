@@ -1,0 +1,136 @@
+#include "qtshared/store/point_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <ranges>
+#include <stdexcept>
+
+#include "common/platform.h"
+
+namespace qtshared {
+
+void PointStore::PieceDeleter::operator()(double* piece) const noexcept {
+    UnmapLarge(piece, kPieceRows * sizeof(double));
+}
+
+PointStore::PointStore(QObject* parent) : QObject(parent) {}
+
+PointStore::~PointStore() = default;
+
+void PointStore::grow() {
+    if (size_ >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("Too many points for one chart");
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        if (capacity_ == 0)
+            first_[c] = std::make_unique_for_overwrite<double[]>(kFirstRows);
+        else
+            pieces_[c].emplace_back(static_cast<double*>(MapLarge(kPieceRows * sizeof(double))));
+    }
+    capacity_ = capacity_ == 0 ? kFirstRows : capacity_ + kPieceRows;
+}
+
+void PointStore::append(double frequency, double amplitude, double phase) {
+    if (size_ == capacity_) grow();
+    const double values[kPointColumns] = {frequency, amplitude, phase};
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        if (size_ < kFirstRows) {
+            first_[c][size_] = values[c];
+        } else {
+            const qsizetype r = size_ - kFirstRows;
+            pieces_[c][static_cast<std::size_t>(r >> kPieceShift)][r & kPieceMask] = values[c];
+        }
+        spans_[c].take(values[c]);
+    }
+    if (!(frequency >= lastFrequency_)) {
+        ascending_ = false;
+        if (size_ > ordered_) runAscending_ = false;
+    }
+    lastFrequency_ = frequency;
+    ++size_;
+}
+
+bool PointStore::xBefore(std::uint32_t a, std::uint32_t b) const {
+    const double xa = frequency(a);
+    const double xb = frequency(b);
+    if (std::isnan(xa)) return false;
+    return std::isnan(xb) || xa < xb;
+}
+
+void PointStore::endRun() {
+    const qsizetype first = ordered_;
+    const qsizetype count = size_ - ordered_;
+    if (count == 0) return;
+    // An ascending sweep that starts where the points present end keeps the
+    // rows in order: no permutation at all. Otherwise the new rows, sorted
+    // stably, are merged after equal frequencies already present.
+    if (!ascending_) {
+        const auto before = [this](std::uint32_t a, std::uint32_t b) { return xBefore(a, b); };
+        const auto newRows = std::views::iota(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(size_));
+        const auto presentRows = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(first));
+        decltype(order_) merged;
+        merged.reserve(static_cast<std::size_t>(size_));
+        const auto mergeWith = [&](const auto& run) {
+            // std::merge takes equal elements from its first range first.
+            if (order_.empty())
+                std::merge(presentRows.begin(), presentRows.end(), run.begin(), run.end(),
+                           std::back_inserter(merged), before);
+            else
+                std::merge(order_.begin(), order_.end(), run.begin(), run.end(), std::back_inserter(merged), before);
+        };
+        if (runAscending_) {
+            mergeWith(newRows);
+        } else {
+            decltype(order_) run(newRows.begin(), newRows.end());
+            std::stable_sort(run.begin(), run.end(), before);
+            mergeWith(run);
+        }
+        order_.swap(merged);
+    }
+    ordered_ = size_;
+    runAscending_ = true;
+    emit rowsAppended(first, count);
+}
+
+void PointStore::clear() {
+    const bool large = capacity_ > kFirstRows;
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        first_[c].reset();
+        std::vector<Piece>().swap(pieces_[c]);  // clear() alone keeps the capacity
+        spans_[c] = {};
+    }
+    decltype(order_)().swap(order_);
+    size_ = capacity_ = ordered_ = 0;
+    lastFrequency_ = -std::numeric_limits<double>::infinity();
+    ascending_ = runAscending_ = true;
+    emit cleared();
+    // The views have dropped what they built from the points too; hand the
+    // freed heap back to the system rather than keep it for later.
+    if (large) platform::ReleaseFreeHeap();
+}
+
+qsizetype PointStore::firstPositionNotBelow(double x) const {
+    qsizetype low = 0, high = ordered_;
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        if (frequency(rowAt(mid)) < x)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+qsizetype PointStore::firstPositionAbove(double x) const {
+    qsizetype low = 0, high = ordered_;
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        if (frequency(rowAt(mid)) <= x)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+}  // namespace qtshared

@@ -1,0 +1,106 @@
+#pragma once
+// The points of a calculation's output, kept once as doubles and read by the
+// views that show them: memos list a column in delivery order, charts draw a
+// column against frequency in ascending order of frequency.
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "qtshared/store/large_pages.h"
+
+namespace qtshared {
+
+enum class PointColumn { Frequency = 0, Amplitude = 1, Phase = 2 };
+constexpr int kPointColumns = 3;
+
+// The least and greatest finite value seen; empty while there is none.
+struct ValueSpan {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    bool empty() const { return !(low <= high); }
+    void take(double v) {
+        // Comparisons with NaN are false and infinities are not shown on an axis.
+        if (v < low && v > -std::numeric_limits<double>::infinity()) low = v;
+        if (v > high && v < std::numeric_limits<double>::infinity()) high = v;
+    }
+};
+
+class PointStore : public QObject {
+    Q_OBJECT
+public:
+    explicit PointStore(QObject* parent = nullptr);
+    ~PointStore() override;
+
+    // Rows in delivery order.
+    qsizetype size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    double value(PointColumn column, qsizetype row) const {
+        const auto c = static_cast<std::size_t>(column);
+        if (row < kFirstRows) return first_[c][row];
+        const qsizetype r = row - kFirstRows;
+        return pieces_[c][static_cast<std::size_t>(r >> kPieceShift)][r & kPieceMask];
+    }
+    double frequency(qsizetype row) const { return value(PointColumn::Frequency, row); }
+
+    // Adds one point at the end. The views hear of it at endRun().
+    void append(double frequency, double amplitude, double phase);
+    // Brings the ascending view up to date with the rows appended since the
+    // last call and tells the views (rowsAppended), once per run.
+    void endRun();
+    // Removes every point, gives the memory back to the system and tells the
+    // views (cleared).
+    void clear();
+
+    // The ascending view: positions 0 … orderedSize()-1 name rows in ascending
+    // frequency; at equal frequencies the earlier row comes first (a point is
+    // placed after every point whose frequency is not greater than its own);
+    // a NaN frequency sorts last. It covers the rows up to the last endRun().
+    qsizetype orderedSize() const { return ordered_; }
+    qsizetype rowAt(qsizetype position) const {
+        return order_.empty() ? position : static_cast<qsizetype>(order_[static_cast<std::size_t>(position)]);
+    }
+    // True while the rows are in ascending order themselves (rowAt is identity).
+    bool inDeliveryOrder() const { return order_.empty(); }
+    // The first position whose frequency is not below x, or above x.
+    qsizetype firstPositionNotBelow(double x) const;
+    qsizetype firstPositionAbove(double x) const;
+
+    // The finite values of a column, kept as points arrive (no scan).
+    ValueSpan span(PointColumn column) const { return spans_[static_cast<std::size_t>(column)]; }
+
+signals:
+    void rowsAppended(qsizetype first, qsizetype count);
+    void cleared();
+
+private:
+    // The first rows live in a small block so that a short run costs little;
+    // the rest in 2 MiB pieces (huge pages where the system gives them).
+    static constexpr qsizetype kFirstRows = 16384;
+    static constexpr int kPieceShift = 18;
+    static constexpr qsizetype kPieceRows = qsizetype{1} << kPieceShift;
+    static constexpr qsizetype kPieceMask = kPieceRows - 1;
+    struct PieceDeleter {
+        void operator()(double* piece) const noexcept;
+    };
+    using Piece = std::unique_ptr<double[], PieceDeleter>;
+
+    void grow();
+    bool xBefore(std::uint32_t a, std::uint32_t b) const;
+
+    std::array<std::unique_ptr<double[]>, kPointColumns> first_;
+    std::array<std::vector<Piece>, kPointColumns> pieces_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
+    qsizetype ordered_ = 0;  // rows covered by the ascending view
+    double lastFrequency_ = -std::numeric_limits<double>::infinity();
+    bool ascending_ = true;       // every row's frequency ≥ the one before it
+    bool runAscending_ = true;    // the same within the rows since endRun()
+    std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> order_;  // empty: identity
+    std::array<ValueSpan, kPointColumns> spans_;
+};
+
+}  // namespace qtshared

@@ -1,0 +1,15 @@
+#pragma once
+// A point store read as the points to save: every row in delivery order, all
+// three columns, as the calculations delivered them.
+#include "qtshared/store/point_store.h"
+#include "qtshared/files/result_saving.h"
+
+namespace qtshared {
+
+// One stored row, in delivery order, as the sweep point it was delivered as.
+common::SweepPoint StoredSweepPoint(const PointStore& store, qsizetype row);
+
+// Reads the store at the moment of saving; a destroyed store has no points.
+PointSource StorePointSource(const PointStore& store);
+
+}  // namespace qtshared

@@ -1,0 +1,64 @@
+#pragma once
+// The receiver a window hands to a calculation: points go into a point store,
+// summary values straight into their labels. The views that read the store
+// are told when the run ends, also when it ends with an error or is cancelled,
+// so what was delivered stays shown. A long run shows its progress and can be
+// cancelled (RunProgress).
+#include <QList>
+
+#include <cstdint>
+#include <utility>
+
+#include "qtshared/store/point_store.h"
+#include "qtshared/app/run_progress.h"
+#include "common/sweep_receiver.h"
+
+class QLabel;
+
+namespace qtshared {
+
+class StoreReceiver : public common::LineReceiver {
+public:
+    // `summaryLabels[k]` shows summary value k (none for mirtal).
+    explicit StoreReceiver(PointStore& store, QList<QLabel*> summaryLabels = {})
+        : store_(store), summaryLabels_(std::move(summaryLabels)) {}
+
+    void expectPoints(std::int64_t count) override { progress_.expect(count); }
+    // Throws RunCancelled, after keeping the point, once the user has cancelled.
+    void takePoint(const common::SweepPoint& point) override {
+        store_.append(point.frequency, point.amplitude, point.phase);
+        progress_.pointDelivered();
+    }
+    // Writes the value into its label at once and fits the label to it.
+    void takeSummary(common::Summary which, double value) override;
+
+    // Runs `calculation` (which hands its outputs to this receiver), then tells
+    // the views; a calculation error, or RunCancelled, goes on to the caller
+    // after that.
+    template <class Calculation>
+    void run(Calculation&& calculation) {
+        progress_.start();
+        try {
+            std::forward<Calculation>(calculation)();
+        } catch (...) {
+            finishRun();
+            throw;
+        }
+        finishRun();
+    }
+
+private:
+    // The progress stays on screen while the views take a long run's points,
+    // which is part of the run's time.
+    void finishRun() {
+        store_.endRun();
+        progress_.stop();
+        progress_.dropInputOfRun();
+    }
+
+    PointStore& store_;
+    QList<QLabel*> summaryLabels_;
+    RunProgress progress_;
+};
+
+}  // namespace qtshared

@@ -1,0 +1,142 @@
+// A chart fitted to its store at any magnitude: the labels read back as
+// numbers in equal steps inside the axis's range, all distinct and none cut
+// short, in fixed notation or the memos' exponent form; a curve whose values
+// differ fills at least half of the plot's height.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+#include "qtshared/charts/axis_fit.h"
+#include "qtshared/store/point_store.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/charts/store_line_chart.h"
+#include "qtshared/charts/zoom_chart_view.h"
+#include "tests/common/separator_guard.h"
+#include "tests/qtshared/chart_probe.h"
+
+namespace {
+
+using qtshared::PointColumn;
+
+struct Chart {
+    qtshared::ZoomChartView view;
+    qtshared::PointStore store;
+    qtshared::StoreChart* binding;
+
+    Chart() {
+        view.resize(481, 297);
+        binding = qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red), PointColumn::Amplitude);
+        binding->setStore(&store);
+        view.show();
+    }
+    // 21 points from `from` to `to` over the band 6.4e9 ... 9.6e9 Hz, rising
+    // and falling so that both ends lie inside.
+    void run(double from, double to) {
+        store.clear();
+        for (int k = 0; k <= 20; ++k) {
+            const double share = k <= 10 ? k / 10.0 : (20 - k) / 10.0;
+            store.append(6.4e9 + k * 1.6e8, from + (to - from) * share, 0);
+        }
+        store.endRun();
+        SettleChart(&view);
+    }
+    QValueAxis* axis(Qt::Orientation orientation) const {
+        return qobject_cast<QValueAxis*>(view.chart()->axes(orientation).value(0));
+    }
+};
+
+// Every label a number (ReadStrict), ascending in equal steps inside the
+// axis's range, at least two.
+void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::string& what) {
+    const QStringList texts = AxisLabels(&c.view, orientation);
+    ASSERT_GE(texts.size(), 2) << what << ": " << texts.join(" | ").toStdString();
+    QList<long double> values;
+    for (const QString& text : texts) {
+        try {
+            values.append(common::ReadStrict(text.toStdString()).value());
+        } catch (const std::exception&) {
+            ADD_FAILURE() << what << ": label '" << text.toStdString() << "' does not read as a number";
+            return;
+        }
+    }
+    const long double step = values[1] - values[0];
+    EXPECT_GT(step, 0) << what;
+    for (qsizetype k = 1; k < values.size(); ++k)
+        EXPECT_NEAR(static_cast<double>((values[k] - values[k - 1]) / step), 1.0, 1e-6)
+            << what << ": " << texts.join(" | ").toStdString();
+    const QValueAxis* axis = c.axis(orientation);
+    const long double slack = std::abs(step) * 1e-6L;
+    EXPECT_GE(values.first(), ValueMin(axis) - slack) << what << ": " << texts.join(" | ").toStdString();
+    EXPECT_LE(values.last(), ValueMax(axis) + slack) << what << ": " << texts.join(" | ").toStdString();
+}
+
+// The share of the plot's height the drawn curve spans.
+double CurveHeightShare(Chart& c) {
+    auto* series = qobject_cast<QLineSeries*>(c.view.chart()->series().value(0));
+    const QList<QPointF> points = series->points();
+    double top = INFINITY, bottom = -INFINITY;
+    for (const QPointF& p : points) {
+        const double y = c.view.chart()->mapToPosition(p, series).y();
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    return (bottom - top) / c.view.chart()->plotArea().height();
+}
+
+TEST(AxisMagnitudes, LabelsReadBackAndCurvesFillThePlotAtEveryMagnitude) {
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (double magnitude : {1e-300, 1e-15, 1.0, 1e15, 1e300}) {
+            for (double relative : {1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1.0, 1e3}) {
+                const struct {
+                    const char* name;
+                    double from, to;
+                } stores[] = {
+                    {"positive", magnitude, magnitude * (1 + relative)},
+                    {"negative", -magnitude * (1 + relative), -magnitude},
+                    {"mixed signs", -magnitude / 3, magnitude * (2.0 / 3 + relative)},
+                };
+                for (const auto& s : stores) {
+                    Chart c;
+                    c.run(s.from, s.to);
+                    const std::string what = std::string(s.name) + " at " +
+                                             QString::number(magnitude, 'g', 3).toStdString() + ", relative span " +
+                                             QString::number(relative, 'g', 3).toStdString() + ", separator " +
+                                             separator;
+                    ExpectReadableLabels(c, Qt::Vertical, what + ", y");
+                    ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
+                    // Spans narrower than the chart can label are shown in the
+                    // narrowest window it can, around the values.
+                    const double span = s.to - s.from;
+                    const double widest = std::max(std::abs(s.from), std::abs(s.to));
+                    if (span >= 2e-11 * widest) {
+                        EXPECT_GE(CurveHeightShare(c), 0.5) << what;
+                    }
+                    EXPECT_LE(CurveHeightShare(c), 1.0 + 1e-9) << what;
+                }
+            }
+        }
+    }
+}
+
+// The case of the amplitude chart with a very high conductivity: values of
+// about 1e-15 to 1e-13 fill the plot and are labelled in exponent form.
+TEST(AxisMagnitudes, TinyAmplitudesAreDrawnAndLabelledInExponentForm) {
+    SeparatorGuard comma(',');
+    Chart c;
+    c.run(2.48e-15, 7.16e-14);
+    EXPECT_GE(CurveHeightShare(c), 0.9);
+    const QStringList labels = AxisLabels(&c.view, Qt::Vertical);
+    ASSERT_GE(labels.size(), 2);
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.contains(QLatin1String("E-1")) && !label.contains(QLatin1Char('.'))) << label.toStdString();
+}
+
+}  // namespace

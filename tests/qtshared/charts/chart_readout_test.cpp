@@ -1,0 +1,176 @@
+// A chart that answers the mouse: the nearest point's frequency and value
+// beside the cursor, nothing off the plot or over an empty chart, a click
+// that names the point's store row, and zoom dragging as before.
+#include "qtshared/charts/chart_readout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineSeries>
+#include <QTest>
+#include <QValueAxis>
+
+#include <utility>
+
+#include "tests/qtshared/chart_mouse.h"
+#include "tests/qtshared/chart_probe.h"
+#include "qtshared/store/point_store.h"
+#include "tests/common/separator_guard.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/charts/zoom_chart_view.h"
+
+namespace {
+
+using qtshared::ChartReadout;
+using qtshared::PointColumn;
+using qtshared::ReadoutText;
+
+struct TextCase {
+    PointColumn column;
+    double frequency, value;
+    char separator;
+    const char* text;
+};
+
+TEST(ReadoutText, WritesBothNumbersAsTheMemosDo) {
+    const TextCase cases[] = {
+        {PointColumn::Amplitude, 6400000000.0, 0.005917858397016651, '.', "f = 6400000000\nАЧХ = 0.00591785839701665"},
+        {PointColumn::Amplitude, 6400000000.0, 0.005917858397016651, ',', "f = 6400000000\nАЧХ = 0,00591785839701665"},
+        {PointColumn::Phase, 9600000000.0, 3.879931520647629, ',', "f = 9600000000\nФЧХ = 3,87993152064763"},
+        {PointColumn::Phase, 8269899999.999994, -2.48103697159026e-5, '.',
+         "f = 8269899999.99999\nФЧХ = -2.48103697159026E-5"},
+        {PointColumn::Amplitude, 1.5e15, 0, '.', "f = 1.5E15\nАЧХ = 0"},
+    };
+    for (const TextCase& c : cases) {
+        SeparatorGuard separator(c.separator);
+        EXPECT_EQ(ReadoutText(c.column, c.frequency, c.value), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+// 21 points from 6.4 to 9.6 GHz, falling, on a zooming chart of 640 × 424.
+struct ReadoutChart {
+    qtshared::ZoomChartView view;
+    QLineSeries* series = new QLineSeries;
+    qtshared::PointStore store;
+    qtshared::StoreChart* binding;
+    ChartReadout* readout;
+    QList<std::pair<const qtshared::PointStore*, qsizetype>> clicks;
+
+    ReadoutChart() {
+        view.resize(640, 424);
+        view.chart()->addSeries(series);
+        auto* x = new QValueAxis;
+        auto* y = new QValueAxis;
+        view.chart()->addAxis(x, Qt::AlignBottom);
+        view.chart()->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+        binding = new qtshared::StoreChart(series, PointColumn::Amplitude);
+        binding->setStore(&store);
+        for (int k = 0; k <= 20; ++k) store.append(6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4, 0.1 * k);
+        store.endRun();
+        readout = ChartReadout::attach(view);
+        QObject::connect(readout, &ChartReadout::pointClicked, [this](const qtshared::PointStore* s, qsizetype row) {
+            clicks.append({s, row});
+        });
+        view.show();
+        SettleChart(&view);
+    }
+    QPoint pointAt(qsizetype row) const {
+        return ViewportPointOf(const_cast<qtshared::ZoomChartView*>(&view),
+                               {store.frequency(row), store.value(PointColumn::Amplitude, row)});
+    }
+    QString textOf(qsizetype row) const {
+        return ReadoutText(PointColumn::Amplitude, store.frequency(row), store.value(PointColumn::Amplitude, row));
+    }
+    double xMin() const { return qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).value(0))->min(); }
+};
+
+TEST(ChartReadout, HoverShowsTheNearestPointBesideTheCursor) {
+    ReadoutChart c;
+    EXPECT_EQ(ChartReadout::attach(c.view), c.readout);  // one per view
+    const QImage before = c.view.grab().toImage();
+    for (const qsizetype row : {0, 7, 20}) {
+        // A few pixels off the point still names it: the next point is 25 pixels away.
+        Hover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
+        ASSERT_TRUE(c.readout->isShown()) << row;
+        EXPECT_EQ(c.readout->row(), row);
+        EXPECT_EQ(c.readout->store(), &c.store);
+        EXPECT_EQ(c.readout->text(), c.textOf(row));
+    }
+    // The box and ring are drawn over the chart.
+    EXPECT_NE(c.view.grab().toImage(), before);
+}
+
+TEST(ChartReadout, NothingShowsOffThePlotOverAnEmptyChartOrAfterTheMouseLeaves) {
+    ReadoutChart c;
+    int moves = 0;  // the window system drops a move to where the mouse already is
+    const auto showsAfter = [&](const std::function<void()>& step) {
+        Hover(&c.view, c.pointAt(10) + QPoint(++moves % 3, 0));
+        EXPECT_TRUE(c.readout->isShown());
+        step();
+        return c.readout->isShown();
+    };
+    EXPECT_FALSE(showsAfter([&] { Hover(&c.view, QPoint(2, 2)); })) << "corner of the view";
+    EXPECT_FALSE(showsAfter([&] { Hover(&c.view, PlotPoint(&c.view, 0.5, 1.1)); })) << "below the plot";
+    EXPECT_FALSE(showsAfter([&] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.view.viewport(), &leave);
+    })) << "left the view";
+    EXPECT_FALSE(showsAfter([&] { QTest::mousePress(c.view.viewport(), Qt::RightButton, {}, c.pointAt(10)); }))
+        << "right button (the chart's menu)";
+    QTest::mouseRelease(c.view.viewport(), Qt::RightButton, {}, c.pointAt(10));
+    EXPECT_EQ(c.readout->text(), QString());
+    EXPECT_FALSE(showsAfter([&] {
+        c.store.append(1e10, 1, 1);
+        c.store.endRun();
+    })) << "a new run redrew the chart under the mouse";
+
+    c.binding->setStore(nullptr);
+    SettleChart(&c.view);
+    Hover(&c.view, PlotPoint(&c.view, 0.5, 0.5));
+    EXPECT_FALSE(c.readout->isShown()) << "no store";
+    c.binding->setStore(&c.store);
+    c.store.clear();
+    SettleChart(&c.view);
+    Hover(&c.view, PlotPoint(&c.view, 0.5, 0.5));
+    EXPECT_FALSE(c.readout->isShown()) << "empty store";
+}
+
+TEST(ChartReadout, AClickNamesThePointAndAZoomDragDoesNot) {
+    ReadoutChart c;
+    QTest::mouseClick(c.view.viewport(), Qt::LeftButton, {}, c.pointAt(13) + QPoint(1, -2));
+    ASSERT_EQ(c.clicks.size(), 1);
+    EXPECT_EQ(c.clicks[0].first, &c.store);
+    EXPECT_EQ(c.clicks[0].second, 13);
+
+    // A drag toward the lower right zooms, names nothing and hides the readout.
+    const double fittedMin = c.xMin();
+    const QPoint from = PlotPoint(&c.view, 0.3, 0.2), to = PlotPoint(&c.view, 0.7, 0.8);
+    Hover(&c.view, from);
+    QTest::mousePress(c.view.viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(c.view.viewport(), (from + to) / 2);
+    EXPECT_FALSE(c.readout->isShown());
+    QTest::mouseMove(c.view.viewport(), to);
+    QTest::mouseRelease(c.view.viewport(), Qt::LeftButton, {}, to);
+    SettleChart(&c.view);
+    EXPECT_EQ(c.clicks.size(), 1);
+    EXPECT_GT(c.xMin(), fittedMin);
+
+    // In the zoomed view the readout names the points drawn there.
+    Hover(&c.view, c.pointAt(10) + QPoint(2, 0));
+    EXPECT_EQ(c.readout->row(), 10);
+    EXPECT_EQ(c.readout->text(), c.textOf(10));
+}
+
+TEST(ChartReadout, AViewWithoutZoomAnswersToo) {
+    ReadoutChart c;
+    c.view.setZoomEnabled(false);
+    QTest::mouseClick(c.view.viewport(), Qt::LeftButton, {}, c.pointAt(4));
+    ASSERT_EQ(c.clicks.size(), 1);
+    EXPECT_EQ(c.clicks[0].second, 4);
+    EXPECT_EQ(c.readout->text(), c.textOf(4));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The store's ascending view: ties after earlier points, runs merged in order.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QPointF>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "qtshared/store/point_store.h"
+
+namespace {
+
+using qtshared::PointColumn;
+using qtshared::PointStore;
+
+void AppendRun(PointStore& store, const QList<QPointF>& run) {
+    for (const QPointF& p : run) store.append(p.x(), p.y(), -p.y());
+    store.endRun();
+}
+
+QList<QPointF> Ascending(const PointStore& store) {
+    QList<QPointF> points;
+    for (qsizetype k = 0; k < store.orderedSize(); ++k)
+        points.append({store.frequency(store.rowAt(k)), store.value(PointColumn::Amplitude, store.rowAt(k))});
+    return points;
+}
+
+// The definition the view must match: each point in turn goes after every
+// point whose x is not greater than its own.
+void InsertOneByOne(QList<QPointF>& points, const QList<QPointF>& batch) {
+    for (const QPointF& p : batch) {
+        auto after = std::upper_bound(points.begin(), points.end(), p,
+                                      [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        points.insert(after, p);
+    }
+}
+
+TEST(PointStore, TiesGoAfterExistingPointsAndEarlierPointsOfTheRun) {
+    PointStore store;
+    AppendRun(store, {{2, 1}, {1, 2}, {2, 3}});
+    EXPECT_EQ(Ascending(store), (QList<QPointF>{{1, 2}, {2, 1}, {2, 3}}));
+    AppendRun(store, {{2, 4}, {0, 5}, {3, 6}, {2, 7}, {1, 8}});
+    EXPECT_EQ(Ascending(store), (QList<QPointF>{{0, 5}, {1, 2}, {1, 8}, {2, 1}, {2, 3}, {2, 4}, {2, 7}, {3, 6}}));
+    // Delivery order is kept for the memos.
+    EXPECT_EQ(store.value(PointColumn::Amplitude, 3), 4);
+    EXPECT_EQ(store.value(PointColumn::Phase, 7), -8);
+}
+
+TEST(PointStore, MatchesInsertingEachPointInTurn) {
+    QRandomGenerator random(12345);
+    PointStore store;
+    QList<QPointF> expected;
+    for (int round = 0; round < 20; ++round) {
+        QList<QPointF> run;
+        const int size = random.bounded(0, 30);
+        for (int k = 0; k < size; ++k) run.append({double(random.bounded(-3, 4)), double(round * 100 + k)});
+        AppendRun(store, run);
+        InsertOneByOne(expected, run);
+        ASSERT_EQ(Ascending(store), expected) << "after run " << round;
+    }
+}
+
+// Runs that span the small first block and several large pieces, ascending
+// and restarting at the bottom, as zorbaks accumulates them.
+TEST(PointStore, LargeAscendingRunsNeedNoPermutationUntilTheyOverlap) {
+    PointStore store;
+    constexpr int kRun = 300000;
+    for (int k = 0; k < kRun; ++k) store.append(k, k, 0);
+    store.endRun();
+    EXPECT_TRUE(store.inDeliveryOrder());
+    for (int k = 0; k < kRun; ++k) store.append(kRun + k, -k, 0);
+    store.endRun();
+    EXPECT_TRUE(store.inDeliveryOrder());
+    for (int k = 0; k < kRun; ++k) store.append(2 * k + 0.5, 1e6 + k, 0);  // interleaves both runs
+    store.endRun();
+    EXPECT_FALSE(store.inDeliveryOrder());
+    ASSERT_EQ(store.orderedSize(), 3 * kRun);
+    for (qsizetype p = 1; p < store.orderedSize(); ++p)
+        ASSERT_LE(store.frequency(store.rowAt(p - 1)), store.frequency(store.rowAt(p))) << p;
+    EXPECT_EQ(store.value(PointColumn::Amplitude, 2 * kRun + 7), 1e6 + 7);
+    EXPECT_EQ(store.firstPositionNotBelow(10), 10 + 5);   // 0…9 and 0.5 … 8.5
+    EXPECT_EQ(store.firstPositionAbove(10), 10 + 5 + 1);
+}
+
+TEST(PointStore, KeepsTheRangeOfFiniteValuesAndForgetsAllOnClear) {
+    PointStore store;
+    int appended = 0, cleared = 0;
+    QObject::connect(&store, &PointStore::rowsAppended, [&](qsizetype first, qsizetype count) {
+        EXPECT_EQ(first + count, store.size());
+        appended += static_cast<int>(count);
+    });
+    QObject::connect(&store, &PointStore::cleared, [&] { ++cleared; });
+    const double inf = std::numeric_limits<double>::infinity();
+    store.append(6.4e9, 0.0059, 4.5);
+    store.append(9.6e9, inf, 3.8);
+    store.append(8e9, 0.0034, std::nan(""));
+    EXPECT_EQ(appended, 0);  // the views hear of a run when it ends
+    store.endRun();
+    EXPECT_EQ(appended, 3);
+    store.endRun();  // nothing new: nothing to tell
+    EXPECT_EQ(appended, 3);
+    EXPECT_EQ(store.span(PointColumn::Frequency).low, 6.4e9);
+    EXPECT_EQ(store.span(PointColumn::Frequency).high, 9.6e9);
+    EXPECT_EQ(store.span(PointColumn::Amplitude).low, 0.0034);
+    EXPECT_EQ(store.span(PointColumn::Amplitude).high, 0.0059);
+    EXPECT_EQ(store.span(PointColumn::Phase).high, 4.5);
+
+    store.clear();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(store.size(), 0);
+    EXPECT_EQ(store.orderedSize(), 0);
+    EXPECT_TRUE(store.span(PointColumn::Amplitude).empty());
+    store.append(1, 2, 3);
+    store.endRun();
+    EXPECT_EQ(store.value(PointColumn::Phase, 0), 3);
+}
+
+}  // namespace
