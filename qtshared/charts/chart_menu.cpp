@@ -40,11 +40,7 @@ QAction* AddShowAllAction(QMenu& menu, QChartView& view) {
 PointSource ChartStorePoints(const QChartView& view) {
     // The view may be given another chart or store later: look them up when read.
     const QPointer<const QChartView> source(&view);
-    return {[source] {
-                const PointStore* store = StoreOf(source);
-                return store ? static_cast<std::size_t>(store->size()) : std::size_t{0};
-            },
-            [source](std::size_t index) { return StoredSweepPoint(*StoreOf(source), static_cast<qsizetype>(index)); }};
+    return StorePoints([source] { return StoreOf(source); });
 }
 
 QMenu* AttachChartMenu(QChartView& view) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "common/sweep.h"
+#include "common/sweep_csv.h"
 
 class QChartView;
 
@@ -24,7 +25,7 @@ class SaveError : public std::runtime_error {
 // The points a window shows, in delivery order, read at the moment of saving.
 struct PointSource {
     std::function<std::size_t()> count;
-    std::function<common::SweepPoint(std::size_t index)> pointAt;
+    common::SweepPointAt pointAt;
 };
 
 enum class ImageFormat { Png, Svg };

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "qtshared/memos/memo_menu.h"
 
 namespace qtshared {
 namespace {
@@ -298,7 +297,6 @@ void MemoBox::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-QMenu* MemoBox::contextMenu() { return NewMemoMenu(*this); }
 
 void MemoBox::contextMenuEvent(QContextMenuEvent* event) {
     // From the keyboard (the menu key), the menu opens at the current line.

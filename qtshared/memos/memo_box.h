@@ -87,7 +87,11 @@ public:
     // Opens a line in the line editor (read-only: for selecting and copying).
     void editLine(qsizetype row);
 
-    // The right-click menu for the state of the moment; the caller owns it.
+    // The right-click menu for the state of the moment: "Вырезать",
+    // "Копировать", "Вставить", "Удалить", "Выделить все", each enabled only
+    // when it applies (a read-only box offers "Копировать" and "Выделить все"
+    // only), and "Сохранить данные…" in a box that follows a store. A child of
+    // the box; the caller deletes it.
     QMenu* contextMenu();
 
     // The first line in view, and the line under a point of the viewport (-1: none).

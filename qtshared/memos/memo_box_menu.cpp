@@ -1,5 +1,4 @@
-#include "qtshared/memos/memo_menu.h"
-
+// The right-click menu of a memo box.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +25,8 @@ void AddCommand(QMenu& menu, const QString& text, QKeySequence::StandardKey key,
 
 }  // namespace
 
-QMenu* NewMemoMenu(MemoBox& memo) {
+QMenu* MemoBox::contextMenu() {
+    MemoBox& memo = *this;
     auto* menu = new QMenu(&memo);
     const bool editable = !memo.isReadOnly();
     const bool selected = memo.hasSelection();
