@@ -34,6 +34,11 @@ void SetUpConsole();
 void* MapLargeMemory(std::size_t bytes);
 void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept;
 
+// Forces what was written to an open file (a C file descriptor) onto its
+// disk. Returns 0, or the system's error number when the disk reports a
+// failure (full, an I/O error); a file that cannot be synced is no failure.
+int SyncToDisk(int descriptor) noexcept;
+
 // Hands memory that the heap keeps free back to the system, after a large
 // amount of it was released.
 void ReleaseFreeHeap() noexcept;

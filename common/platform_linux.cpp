@@ -6,6 +6,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -62,6 +63,14 @@ void* MapLargeMemory(std::size_t bytes) {
 
 void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept {
     if (memory) munmap(memory, bytes);
+}
+
+int SyncToDisk(int descriptor) noexcept {
+    if (fsync(descriptor) == 0) return 0;
+    // A file system that delays its writes (network, quotas, delayed
+    // allocation) may report a full disk only now.
+    const int error = errno;
+    return error == EIO || error == ENOSPC || error == EDQUOT ? error : 0;
 }
 
 void ReleaseFreeHeap() noexcept {

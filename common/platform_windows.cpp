@@ -73,6 +73,11 @@ void UnmapLargeMemory(void* memory, std::size_t) noexcept {
     if (memory) VirtualFree(memory, 0, MEM_RELEASE);
 }
 
+int SyncToDisk(int) noexcept {
+    // NTFS reports a full disk at the write itself.
+    return 0;
+}
+
 void ReleaseFreeHeap() noexcept { _heapmin(); }
 
 }  // namespace platform

@@ -2,11 +2,7 @@
 
 #include "qtshared/files/result_saving.h"
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-
-#include <cerrno>
-#endif
+#include "common/platform.h"
 
 namespace qtshared {
 namespace {
@@ -74,13 +70,9 @@ qint64 CheckedSaveFile::writeData(const char* data, qint64 size) {
 }
 
 void CheckedSaveFile::syncToDisk() {
-#ifdef Q_OS_UNIX
-    // A file system that delays its writes (network, quotas, delayed
-    // allocation) may report a full disk only now; QSaveFile ignores what its
-    // own sync reports. A system that cannot sync this file is no failure.
-    if (::fsync(file_.handle()) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
-        fail(qt_error_string(errno));
-#endif
+    // A full disk may be reported only now, and QSaveFile ignores what its
+    // own sync reports.
+    if (const int error = platform::SyncToDisk(file_.handle())) fail(qt_error_string(error));
 }
 
 bool CheckedSaveFile::writeHeld() {
