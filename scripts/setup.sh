@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config locales
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-wine
@@ -25,7 +25,7 @@ packages=(
 source "$root/scripts/install-packages.sh"
 
 build_project() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRANSLINE_WERROR="${TRANSLINE_WERROR:-OFF}"
   cmake --build "$build" -j"$(nproc)"
 }
 
