@@ -80,4 +80,13 @@ void SweepWriter::takePoint(const common::SweepPoint& point) {
     out_.flushIfFull();
 }
 
+void SweepWriter::appendPointsText(std::span<const common::SweepPoint> points, std::string& text) const {
+    for (const common::SweepPoint& point : points) AppendPointLine(text, point, format_);
+}
+
+void SweepWriter::takePointsText(std::string_view text) {
+    out_.buffer() += text;
+    out_.flushIfFull();
+}
+
 }  // namespace linesweep

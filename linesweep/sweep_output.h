@@ -1,10 +1,12 @@
 #pragma once
 // The output of linesweep: the text of summary and point lines, and a writer
 // that streams them to a file descriptor through one buffer.
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/sweep_points.h"
 #include "common/sweep_receiver.h"
 
 namespace linesweep {
@@ -49,12 +51,16 @@ private:
 
 // Receives a calculation's summaries and points and writes each at once in
 // the chosen format; CSV leaves out the summaries and starts with its header.
-class SweepWriter : public common::LineReceiver {
+// A long sweep on several threads has the text of its points made there and
+// written here block by block, in order.
+class SweepWriter : public common::LineReceiver, public common::PointTextMaker {
 public:
     SweepWriter(BufferedOutput& out, PointFormat format);
 
     void takeSummary(common::Summary which, double value) override;
     void takePoint(const common::SweepPoint& point) override;
+    void appendPointsText(std::span<const common::SweepPoint> points, std::string& text) const override;
+    void takePointsText(std::string_view text) override;
 
 private:
     BufferedOutput& out_;

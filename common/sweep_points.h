@@ -1,0 +1,127 @@
+#pragma once
+// The points of a sweep, on one core or on all of them, with the same digits.
+//
+// A point depends only on its frequency, and the frequencies come from a
+// chain of additions that costs about a nanosecond a point. A long sweep is
+// therefore cut into blocks of consecutive frequencies, taken from the chain
+// on the calling thread; worker threads compute the points of the blocks,
+// each thread under the floating-point control words of the numeric model;
+// and the calling thread hands the points to the receiver in point order,
+// block by block as the blocks are done, so that a window sees a long run
+// advance. Only a few blocks per worker are in flight at a time, so memory
+// does not grow with the sweep.
+//
+// A point that fails ends the sweep at the first failing point in point
+// order, after exactly the points before it. An exception from the receiver
+// stops the workers after their current block; they are joined before it
+// goes on. Short sweeps run on the calling thread alone, as does every sweep
+// when one job is set.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/extended.h"
+#include "common/sweep_receiver.h"
+
+namespace common {
+
+// The frequencies of a sweep: from fmin by f = f + step, rounded to double
+// each time, while fmax + 1 ≥ f, with fmax + 1 formed in extended.
+class FrequencyChain {
+public:
+    FrequencyChain(Stored fmin, Stored step, Stored fmax) : f_(fmin), step_(step), fmax_(fmax) {}
+
+    Stored frequency() const { return f_; }
+
+    // Moves on to the next frequency. False when the sweep ends before it:
+    // beyond fmax + 1, or a step that leaves f unchanged. A sum that
+    // overflows throws its calculation error.
+    bool advance() {
+        const double before = f_.value();
+        f_ = f_ + step_;
+        if (f_.value() == before) return false;
+        return Ext(fmax_) + 1 >= f_;
+    }
+
+private:
+    Stored f_, step_, fmax_;
+};
+
+// How many threads compute a long sweep: 1 keeps every sweep on the calling
+// thread; 0 (the default) means one per core. A process-wide setting, like
+// the decimal separator: a program sets it once, before its first sweep.
+void SetSweepJobs(int jobs);
+// The setting with 0 resolved: at least 1.
+int SweepJobs();
+
+// Sweeps of fewer points run on the calling thread whatever the setting:
+// below this, starting the threads costs about what they save.
+constexpr std::int64_t kParallelSweepFrom = 16384;
+
+// A receiver that deriving from this as well lets the workers make the text
+// of their blocks too. On a sweep in blocks the points then come only as
+// text, through takePointsText; a sweep on the calling thread still goes
+// through takePoint.
+class PointTextMaker {
+public:
+    virtual ~PointTextMaker() = default;
+    // Appends the text of `points` to `text`. Runs on several worker threads
+    // at once: it may read the receiver but must change nothing.
+    virtual void appendPointsText(std::span<const SweepPoint> points, std::string& text) const = 0;
+    // The text of the next points in point order, on the calling thread.
+    virtual void takePointsText(std::string_view text) = 0;
+};
+
+namespace detail {
+
+// Fills `frequencies` with the next frequencies of the chain (as many as it
+// holds), on the calling thread.
+using FillFrequencies = std::function<void(std::span<Stored> frequencies)>;
+// Appends the point of each frequency to `points`, on a worker; a failing
+// point throws, and the points before it stay appended.
+using ComputePoints = std::function<void(std::span<const Stored> frequencies, std::vector<SweepPoint>& points)>;
+
+// The sweep of `count` points in blocks on `workers` threads.
+void SweepInBlocks(int workers, std::int64_t count, const FillFrequencies& fill, const ComputePoints& compute,
+                   SweepReceiver& receiver);
+
+// Loads the x87 and SSE control words of the numeric model into the calling
+// thread: 64-bit significand, round to nearest, every exception masked (the
+// arithmetic checks its own operands and results), no flush to zero. A new
+// thread does not have them everywhere: on Windows it starts with a 53-bit
+// significand.
+void UseNumericControlWords();
+
+}  // namespace detail
+
+// Computes and delivers the first `count` points of `chain` (all of which
+// the chain was found to have): `pointAt(f)` gives the point at f. Throws the
+// error of the first point that fails, after the points before it.
+template <class PointAt>
+void SweepPoints(FrequencyChain chain, std::int64_t count, PointAt& pointAt, SweepReceiver& receiver) {
+    const int jobs = SweepJobs();
+    if (jobs <= 1 || count < kParallelSweepFrom) {
+        for (std::int64_t k = 0; k < count; ++k) {
+            if (k > 0) chain.advance();
+            receiver.takePoint(pointAt(chain.frequency()));
+        }
+        return;
+    }
+    bool first = true;
+    const auto fill = [&](std::span<Stored> frequencies) {
+        for (Stored& f : frequencies) {
+            if (!first) chain.advance();
+            first = false;
+            f = chain.frequency();
+        }
+    };
+    const auto compute = [&pointAt](std::span<const Stored> frequencies, std::vector<SweepPoint>& points) {
+        for (const Stored f : frequencies) points.push_back(pointAt(f));
+    };
+    detail::SweepInBlocks(jobs, count, fill, compute, receiver);
+}
+
+}  // namespace common
