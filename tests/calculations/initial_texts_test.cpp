@@ -52,14 +52,12 @@ TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
     const std::string design = ReadDesign("zorbaks/form1.ui");
     ASSERT_FALSE(design.empty());
     using F = zorbaks::LineFields;
-    const LineEdit coaxial[] = {
-        {"Edit17", &F::points}, {"Edit1", &F::amplitude}, {"Edit2", &F::length},    {"Edit3", &F::a},
-        {"Edit4", &F::b},       {"Edit5", &F::lambdaMin}, {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity},
-        {"Edit15", &F::pulse}};
-    const LineEdit rectangular[] = {
-        {"Edit17", &F::points}, {"Edit7", &F::amplitude},  {"Edit8", &F::length},     {"Edit9", &F::a},
-        {"Edit10", &F::b},      {"Edit11", &F::lambdaMin}, {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity},
-        {"Edit16", &F::pulse}};
+    const LineEdit coaxial[] = {{"Edit17", &F::points}, {"Edit1", &F::amplitude},     {"Edit2", &F::length},
+                                {"Edit3", &F::a},       {"Edit4", &F::b},             {"Edit5", &F::lambdaMin},
+                                {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity}, {"Edit15", &F::pulse}};
+    const LineEdit rectangular[] = {{"Edit17", &F::points},  {"Edit7", &F::amplitude},     {"Edit8", &F::length},
+                                    {"Edit9", &F::a},        {"Edit10", &F::b},            {"Edit11", &F::lambdaMin},
+                                    {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity}, {"Edit16", &F::pulse}};
     const F coaxialDefaults = zorbaks::CoaxialDefaults();
     const F rectangularDefaults = zorbaks::RectangularDefaults();
     for (const LineEdit& edit : coaxial)
@@ -75,10 +73,8 @@ TEST(InitialTexts, MirtalStartsWithTheCalculationDefaults) {
     const struct {
         const char* name;
         std::string mirtal::CircularFields::*field;
-    } edits[] = {{"Edit1", &mirtal::CircularFields::length},
-                 {"Edit5", &mirtal::CircularFields::amplitude},
-                 {"Edit2", &mirtal::CircularFields::radius},
-                 {"Edit3", &mirtal::CircularFields::lambdaMax},
+    } edits[] = {{"Edit1", &mirtal::CircularFields::length},    {"Edit5", &mirtal::CircularFields::amplitude},
+                 {"Edit2", &mirtal::CircularFields::radius},    {"Edit3", &mirtal::CircularFields::lambdaMax},
                  {"Edit4", &mirtal::CircularFields::lambdaMin}};
     for (const auto& edit : edits) EXPECT_EQ(EditText(design, edit.name), defaults.*edit.field) << edit.name;
 }
