@@ -149,6 +149,8 @@ std::string_view ShortUsage() {
            "Try 'linesweep --help' for the options.\n";
 }
 
+// The help text keeps the layout it prints with.
+// clang-format off
 std::string HelpText() {
     const mirtal::CircularFields circular;
     const zorbaks::LineFields coaxial = zorbaks::CoaxialDefaults();
@@ -181,18 +183,17 @@ std::string HelpText() {
         "option is given more than once, the last one counts. An option left out\n"
         "keeps the window's initial text:\n"
         "\n"
-        "  circular:      --length " +
-        circular.length + "  --amplitude " + circular.amplitude + "  --radius " + circular.radius +
-        " (mm)\n"
+        "  circular:      --length " + circular.length + "  --amplitude " + circular.amplitude +
+        "  --radius " + circular.radius + " (mm)\n"
         "                 --lambda-max and --lambda-min empty: give both\n"
         "  --metal I      wall metal: 0 copper, 1 brass, 2 silver, -1 none (the default;\n"
         "                 conductivity 0, so the sweep fails)\n"
         "\n"
-        "  --points T        point count N " +
-        defaults(coaxial.points, rectangular.points) + "  --amplitude T     field amplitude E " +
-        defaults(coaxial.amplitude, rectangular.amplitude) + "  --length T        line length L, m " +
-        defaults(coaxial.length, rectangular.length) + "  --a T             a, m " +
-        defaults(coaxial.a, rectangular.a) + "  --b T             b, m " + defaults(coaxial.b, rectangular.b) +
+        "  --points T        point count N " + defaults(coaxial.points, rectangular.points) +
+        "  --amplitude T     field amplitude E " + defaults(coaxial.amplitude, rectangular.amplitude) +
+        "  --length T        line length L, m " + defaults(coaxial.length, rectangular.length) +
+        "  --a T             a, m " + defaults(coaxial.a, rectangular.a) +
+        "  --b T             b, m " + defaults(coaxial.b, rectangular.b) +
         "  --lambda-min T    shortest wavelength, m " + defaults(coaxial.lambdaMin, rectangular.lambdaMin) +
         "  --lambda-max T    longest wavelength, m " + defaults(coaxial.lambdaMax, rectangular.lambdaMax) +
         "  --conductivity T  wall conductivity, S/m " + defaults(coaxial.conductivity, rectangular.conductivity) +
@@ -215,9 +216,7 @@ std::string HelpText() {
         "                 \"Too many sweep points (the limit is N)\". Every sweep that\n"
         "                 ends or fails within N points gives all its points.\n"
         "\n"
-        "  --jobs J       the threads that compute and write a long sweep, 1 to " +
-        std::to_string(kMaxJobs) +
-        "\n"
+        "  --jobs J       the threads that compute and write a long sweep, 1 to " + std::to_string(kMaxJobs) + "\n"
         "                 (default: one per core); 1 keeps it on one thread. The\n"
         "                 output is the same whatever J.\n"
         "\n"
@@ -225,5 +224,6 @@ std::string HelpText() {
         "the points before it on standard output) or output failure; 2 usage error.\n";
     return text;
 }
+// clang-format on
 
 }  // namespace linesweep
