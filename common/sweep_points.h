@@ -58,8 +58,11 @@ void SetSweepJobs(int jobs);
 int SweepJobs();
 
 // Sweeps of fewer points run on the calling thread whatever the setting:
-// below this, starting the threads costs about what they save.
-constexpr std::int64_t kParallelSweepFrom = 16384;
+// below this, starting and feeding the threads costs about what they save
+// (measured with bench/sweeps on two busy cores: a coaxial sweep of 16,000
+// points took 1.1-1.2 times as long on two threads as on one, one of 32,000
+// points 0.84-1.13 times, one of 64,000 points 0.7 times).
+constexpr std::int64_t kParallelSweepFrom = 32768;
 
 // A receiver that deriving from this as well lets the workers make the text
 // of their blocks too. On a sweep in blocks the points then come only as

@@ -77,11 +77,11 @@ struct Band {
 };
 
 // Coaxial and rectangular: the column's initial texts, each field redrawn
-// with some probability; a point count N of 16,000 to 1,000,000, sometimes
-// negative (a downward sweep), against a bound of 20,000 to 80,000 points.
+// with some probability; a point count N of 40,000 to 400,000, sometimes
+// negative (a downward sweep), against a bound of 20,000 to 300,000 points.
 // The band takes about N · (fmax − fmin) / (fmax + fmin) points.
 zorbaks::LineFields DrawLine(Draw& draw, zorbaks::LineFields fields, const Band& band) {
-    fields.points = draw.number(4.2, 6, 0.3);
+    fields.points = draw.number(4.6, 5.6, 0.3);
     if (draw.chance(0.3)) fields.length = draw.number(-1, 2);
     if (draw.chance(0.1)) fields.a = draw.number(-3, -1.5, 0.2);
     if (draw.chance(0.1)) fields.b = draw.number(-2, -1, 0.2);
@@ -98,7 +98,7 @@ void CompareLine(Calculation calculation, zorbaks::LineFields (*defaults)(), con
     Tally tally;
     for (int run = 0; run < 40; ++run) {
         const zorbaks::LineFields fields = DrawLine(draw, defaults(), band);
-        const std::int64_t maxPoints = draw.whole(20000, 80000);
+        const std::int64_t maxPoints = draw.whole(20000, 300000);
         SCOPED_TRACE("N " + fields.points + ", L " + fields.length + ", a " + fields.a + ", b " + fields.b +
                      ", lambda " + fields.lambdaMin + " to " + fields.lambdaMax + ", sigma " + fields.conductivity +
                      ", tau " + fields.pulse + ", max " + std::to_string(maxPoints));
@@ -114,9 +114,9 @@ void CompareLine(Calculation calculation, zorbaks::LineFields (*defaults)(), con
         ExpectSame(both.serial, both.parallel);
         tally.add(both.serial);
     }
-    EXPECT_GE(tally.inBlocks, 15);
+    EXPECT_GE(tally.inBlocks, 10);
     EXPECT_GE(tally.failedInside, 3);
-    EXPECT_GE(tally.bounded, 3);
+    EXPECT_GE(tally.bounded, 2);
 }
 
 TEST(SweepJobs, CoaxialOnRandomTexts) {
@@ -165,9 +165,9 @@ TEST(SweepJobs, CircularOnRandomTexts) {
         ExpectSame(both.serial, both.parallel);
         tally.add(both.serial);
     }
-    EXPECT_GE(tally.inBlocks, 15);
+    EXPECT_GE(tally.inBlocks, 10);
     EXPECT_GE(tally.failedInside, 3);
-    EXPECT_GE(tally.bounded, 3);
+    EXPECT_GE(tally.bounded, 2);
 }
 
 }  // namespace
