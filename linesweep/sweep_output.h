@@ -42,8 +42,13 @@ public:
     void flushIfFull();
     // Writes out everything collected. Throws OutputError.
     void flush();
+    // Adds `text` after what is collected; a text that fills the buffer goes
+    // out at once, without being copied into it. Throws OutputError.
+    void write(std::string_view text);
 
 private:
+    void writeOut(std::string_view text);
+
     static constexpr std::size_t kBlock = 1 << 16;
     int fd_;
     std::string buffer_;
