@@ -101,8 +101,10 @@ void UseNumericControlWords();
 }  // namespace detail
 
 // Computes and delivers the first `count` points of `chain` (all of which
-// the chain was found to have): `pointAt(f)` gives the point at f. Throws the
-// error of the first point that fails, after the points before it.
+// the chain was found to have): `pointAt(f)` gives the point at f. On a long
+// sweep it is called on several threads at once, so it may only read what it
+// shares. Throws the error of the first point that fails, after the points
+// before it.
 template <class PointAt>
 void SweepPoints(FrequencyChain chain, std::int64_t count, PointAt& pointAt, SweepReceiver& receiver) {
     const int jobs = SweepJobs();
