@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -141,7 +142,7 @@ TEST(SweepJobs, CircularOnRandomTexts) {
     for (int run = 0; run < 40; ++run) {
         mirtal::CircularFields fields;
         const double radius = draw.uniform(5, 30);  // mm
-        const double fc = 3e8 / (2 * M_PI * radius / 1000 / 1.841);
+        const double fc = 3e8 / (2 * std::numbers::pi * radius / 1000 / 1.841);
         const double lambda = 3e8 / (fc + draw.uniform(-50, 800));
         fields.radius = draw.text(radius);
         fields.length = draw.number(-1, 2);
