@@ -152,6 +152,19 @@ int main(int argc, char** argv) {
         const double resetSeconds = CpuSeconds() - start;
         const double afterReset = StatusMiB("VmRSS");
 
+        // The same window run with the sweep on the window's thread alone,
+        // for comparison, then reset again.
+        common::SetSweepJobs(1);
+        wall.restart();
+        button("Button1")->click();
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        windows.form1->grab();
+        const double oneJobWall = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        common::SetSweepJobs(0);
+        button("Button6")->click();
+        QCoreApplication::processEvents();
+
         std::printf("N = %s: %ld points\n", count.c_str(), bare.points);
         std::printf("  bare RunCoaxial + texts    %.3f s CPU\n", bareSeconds);
         std::printf("  arithmetic only, 1 core    %.3f s wall\n", oneCoreWall);
@@ -160,6 +173,7 @@ int main(int argc, char** argv) {
         std::printf("  window: + first paint      %.3f s CPU (%.2fx the bare run), %.3f s wall\n", windowSeconds,
                     windowSeconds / bareSeconds, wallSeconds);
         std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCoreWall);
+        std::printf("  window, sweep on 1 core    %.3f s wall\n", oneJobWall);
         std::printf("  peak resident              %.0f MiB\n", peak);
         std::printf("  second run, merged         %.3f s CPU (%.2fx the bare run), peak %.0f MiB\n", secondSeconds,
                     secondSeconds / bareSeconds, secondPeak);
