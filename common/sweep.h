@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/extended.h"
@@ -26,32 +27,40 @@ namespace detail {
 
 // How a chain of frequencies ends within a limit.
 struct ChainLength {
-    std::int64_t points = 0;   // at most the limit
-    bool goesOn = false;       // it has more than `limit` points
-    std::exception_ptr error;  // the step after the last point failed
+    std::int64_t points = 0;          // at most the limit
+    bool goesOn = false;              // it has more than `limit` points
+    std::exception_ptr error;         // the step after the last point failed
+    std::vector<Stored> blockStarts;  // every kSweepBlockPoints-th frequency
 };
 
 // Walks the chain to its end, to the limit, or to a failing step.
 inline ChainLength MeasureChain(FrequencyChain chain, std::int64_t limit) {
+    ChainLength length;
     for (std::int64_t points = 1;; ++points) {
+        if ((points - 1) % kSweepBlockPoints == 0) length.blockStarts.push_back(chain.frequency());
+        length.points = points;
         try {
-            if (!chain.advance()) return {points, false, nullptr};
+            if (!chain.advance()) return length;
         } catch (const Exception&) {
-            return {points, false, std::current_exception()};
+            length.error = std::current_exception();
+            return length;
         }
-        if (points >= limit) return {points, true, nullptr};
+        if (points >= limit) {
+            length.goesOn = true;
+            return length;
+        }
     }
 }
 
 // Whether one of the first `count` points of the chain fails; computes them
 // without delivering any.
 template <class PointAt>
-bool AnyPointFails(FrequencyChain chain, std::int64_t count, PointAt& pointAt) {
+bool AnyPointFails(FrequencyChain chain, const std::vector<Stored>& blockStarts, std::int64_t count, PointAt& pointAt) {
     struct : SweepReceiver {
         void takePoint(const SweepPoint&) override {}
     } nothing;
     try {
-        SweepPoints(chain, count, pointAt, nothing);
+        SweepPoints(chain, blockStarts, count, pointAt, nothing);
     } catch (const Exception&) {
         return true;
     }
@@ -80,9 +89,10 @@ template <class PointAt>
 void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointAt pointAt, SweepReceiver& receiver) {
     const FrequencyChain chain(fmin, step, fmax);
     const detail::ChainLength length = detail::MeasureChain(chain, limit);
-    if (length.goesOn && step.value() > 0 && !detail::AnyPointFails(chain, limit, pointAt)) throw ETooManyPoints(limit);
+    if (length.goesOn && step.value() > 0 && !detail::AnyPointFails(chain, length.blockStarts, limit, pointAt))
+        throw ETooManyPoints(limit);
     receiver.expectPoints(length.points);
-    SweepPoints(chain, length.points, pointAt, receiver);
+    SweepPoints(chain, length.blockStarts, length.points, pointAt, receiver);
     if (length.error) std::rethrow_exception(length.error);
     if (length.goesOn) throw ETooManyPoints(limit);
 }

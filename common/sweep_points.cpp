@@ -13,21 +13,17 @@ namespace {
 
 std::atomic<int> sweepJobs{0};
 
-// Points per block: enough to make the hand-over between threads cheap,
-// few enough that a stop is quick and the blocks in flight stay small.
-constexpr std::int64_t kBlockPoints = 4096;
-
 struct Block {
     enum class State { Free, Queued, Working, Done };
     State state = State::Free;
-    std::vector<Stored> frequencies;
-    std::vector<SweepPoint> points;  // fewer than the frequencies when one failed
-    std::string text;                // the points as text, for a PointTextMaker
-    std::exception_ptr error;        // the failure of the point after the last one
+    std::int64_t first = 0, size = 0;  // its points in the sweep
+    std::vector<SweepPoint> points;    // fewer than `size` when one failed
+    std::string text;                  // the points as text, for a PointTextMaker
+    std::exception_ptr error;          // the failure of the point after the last one
 };
 
 // A plain pool: workers take queued blocks in order, the calling thread
-// fills and delivers them. Every member is guarded by `mutex_` except a
+// queues and delivers them. Every member is guarded by `mutex_` except a
 // block's contents, which belong to whichever thread has it Working (or to
 // the calling thread while it is Free or Done).
 class BlockPipeline {
@@ -56,17 +52,15 @@ public:
     BlockPipeline(const BlockPipeline&) = delete;
     BlockPipeline& operator=(const BlockPipeline&) = delete;
 
-    void run(std::int64_t count, const detail::FillFrequencies& fill, SweepReceiver& receiver,
-             PointTextMaker* textTaker) {
-        std::int64_t filled = 0;  // points handed out to blocks
-        std::size_t next = 0;     // the block filled next, counted from the first
-        for (std::size_t delivered = 0; delivered < next || filled < count; ++delivered) {
-            while (next - delivered < blocks_.size() && filled < count) {
+    void run(std::int64_t count, SweepReceiver& receiver, PointTextMaker* textTaker) {
+        std::int64_t queued = 0;  // points handed out to blocks
+        std::size_t next = 0;     // the block queued next, counted from the first
+        for (std::size_t delivered = 0; delivered < next || queued < count; ++delivered) {
+            while (next - delivered < blocks_.size() && queued < count) {
                 Block& block = at(next++);
-                const std::int64_t size = std::min(kBlockPoints, count - filled);
-                block.frequencies.resize(static_cast<std::size_t>(size));
-                fill(block.frequencies);
-                filled += size;
+                block.first = queued;
+                block.size = std::min(kSweepBlockPoints, count - queued);
+                queued += block.size;
                 {
                     const std::lock_guard lock(mutex_);
                     block.state = Block::State::Queued;
@@ -127,7 +121,7 @@ private:
         block.text.clear();
         block.error = nullptr;
         try {
-            compute_(block.frequencies, block.points);
+            compute_(block.first, block.size, block.points);
         } catch (...) {
             block.error = std::current_exception();
         }
@@ -163,11 +157,10 @@ int SweepJobs() {
 
 namespace detail {
 
-void SweepInBlocks(int workers, std::int64_t count, const FillFrequencies& fill, const ComputePoints& compute,
-                   SweepReceiver& receiver) {
+void SweepInBlocks(int workers, std::int64_t count, const ComputePoints& compute, SweepReceiver& receiver) {
     PointTextMaker* textMaker = dynamic_cast<PointTextMaker*>(&receiver);
     BlockPipeline pipeline(workers, compute, textMaker);
-    pipeline.run(count, fill, receiver, textMaker);
+    pipeline.run(count, receiver, textMaker);
 }
 
 void UseNumericControlWords() {

@@ -2,10 +2,11 @@
 // The points of a sweep, on one core or on all of them, with the same digits.
 //
 // A point depends only on its frequency, and the frequencies come from a
-// chain of additions that costs about a nanosecond a point. A long sweep is
-// therefore cut into blocks of consecutive frequencies, taken from the chain
-// on the calling thread; worker threads compute the points of the blocks,
-// each thread under the floating-point control words of the numeric model;
+// chain of additions, a few nanoseconds a point, that is walked once on the
+// calling thread to count the points. That walk notes where each block of
+// consecutive points starts; worker threads then walk each block's part of
+// the chain again from there and compute its points, each thread under the
+// floating-point control words of the numeric model;
 // and the calling thread hands the points to the receiver in point order,
 // block by block as the blocks are done, so that a window sees a long run
 // advance. Only a few blocks per worker are in flight at a time, so memory
@@ -35,6 +36,12 @@ public:
     FrequencyChain(Stored fmin, Stored step, Stored fmax) : f_(fmin), step_(step), fmax_(fmax) {}
 
     Stored frequency() const { return f_; }
+    // The same chain from another of its frequencies.
+    FrequencyChain from(Stored f) const {
+        FrequencyChain chain = *this;
+        chain.f_ = f;
+        return chain;
+    }
 
     // Moves on to the next frequency. False when the sweep ends before it:
     // beyond fmax + 1, or a step that leaves f unchanged. A sum that
@@ -56,6 +63,9 @@ private:
 void SetSweepJobs(int jobs);
 // The setting with 0 resolved: at least 1.
 int SweepJobs();
+
+// The points of one block, and how far apart the block starts are noted.
+constexpr std::int64_t kSweepBlockPoints = 4096;
 
 // Sweeps of fewer points run on the calling thread whatever the setting:
 // below this, starting and feeding the threads costs about what they save
@@ -80,16 +90,13 @@ public:
 
 namespace detail {
 
-// Fills `frequencies` with the next frequencies of the chain (as many as it
-// holds), on the calling thread.
-using FillFrequencies = std::function<void(std::span<Stored> frequencies)>;
-// Appends the point of each frequency to `points`, on a worker; a failing
-// point throws, and the points before it stay appended.
-using ComputePoints = std::function<void(std::span<const Stored> frequencies, std::vector<SweepPoint>& points)>;
+// Appends points first … first + size − 1 of the sweep to `points`, on a
+// worker; a failing point throws, and the points before it stay appended.
+using ComputePoints = std::function<void(std::int64_t first, std::int64_t size, std::vector<SweepPoint>& points)>;
 
-// The sweep of `count` points in blocks on `workers` threads.
-void SweepInBlocks(int workers, std::int64_t count, const FillFrequencies& fill, const ComputePoints& compute,
-                   SweepReceiver& receiver);
+// The sweep of `count` points in blocks of kSweepBlockPoints on `workers`
+// threads.
+void SweepInBlocks(int workers, std::int64_t count, const ComputePoints& compute, SweepReceiver& receiver);
 
 // Loads the x87 and SSE control words of the numeric model into the calling
 // thread: 64-bit significand, round to nearest, every exception masked (the
@@ -101,12 +108,14 @@ void UseNumericControlWords();
 }  // namespace detail
 
 // Computes and delivers the first `count` points of `chain` (all of which
-// the chain was found to have): `pointAt(f)` gives the point at f. On a long
+// the chain was found to have); `blockStarts[b]` is its frequency number
+// b · kSweepBlockPoints. `pointAt(f)` gives the point at f. On a long
 // sweep it is called on several threads at once, so it may only read what it
 // shares. Throws the error of the first point that fails, after the points
 // before it.
 template <class PointAt>
-void SweepPoints(FrequencyChain chain, std::int64_t count, PointAt& pointAt, SweepReceiver& receiver) {
+void SweepPoints(FrequencyChain chain, const std::vector<Stored>& blockStarts, std::int64_t count, PointAt& pointAt,
+                 SweepReceiver& receiver) {
     const int jobs = SweepJobs();
     if (jobs <= 1 || count < kParallelSweepFrom) {
         for (std::int64_t k = 0; k < count; ++k) {
@@ -115,18 +124,14 @@ void SweepPoints(FrequencyChain chain, std::int64_t count, PointAt& pointAt, Swe
         }
         return;
     }
-    bool first = true;
-    const auto fill = [&](std::span<Stored> frequencies) {
-        for (Stored& f : frequencies) {
-            if (!first) chain.advance();
-            first = false;
-            f = chain.frequency();
+    const auto compute = [&](std::int64_t first, std::int64_t size, std::vector<SweepPoint>& points) {
+        FrequencyChain block = chain.from(blockStarts[static_cast<std::size_t>(first / kSweepBlockPoints)]);
+        for (std::int64_t k = 0; k < size; ++k) {
+            if (k > 0) block.advance();
+            points.push_back(pointAt(block.frequency()));
         }
     };
-    const auto compute = [&pointAt](std::span<const Stored> frequencies, std::vector<SweepPoint>& points) {
-        for (const Stored f : frequencies) points.push_back(pointAt(f));
-    };
-    detail::SweepInBlocks(jobs, count, fill, compute, receiver);
+    detail::SweepInBlocks(jobs, count, compute, receiver);
 }
 
 }  // namespace common
