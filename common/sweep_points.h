@@ -6,11 +6,11 @@
 // calling thread to count the points. That walk notes where each block of
 // consecutive points starts; worker threads then walk each block's part of
 // the chain again from there and compute its points, each thread under the
-// floating-point control words of the numeric model;
-// and the calling thread hands the points to the receiver in point order,
-// block by block as the blocks are done, so that a window sees a long run
-// advance. Only a few blocks per worker are in flight at a time, so memory
-// does not grow with the sweep.
+// floating-point control words of the numeric model; and the calling thread
+// hands the points to the receiver in point order, block by block as the
+// blocks are done, so that a window sees a long run advance. Only a few
+// blocks per worker are in flight at a time: beyond the noted starts (8 bytes
+// per block) memory does not grow with the sweep.
 //
 // A point that fails ends the sweep at the first failing point in point
 // order, after exactly the points before it. An exception from the receiver
