@@ -1,10 +1,13 @@
 #pragma once
 // The frequency loop of every sweep, and the bound that keeps it finite.
 #include <cstdint>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "common/errors.h"
 #include "common/extended.h"
+#include "common/sweep_points.h"
 #include "common/sweep_receiver.h"
 
 namespace common {
@@ -22,61 +25,76 @@ public:
 
 namespace detail {
 
-// Walks f from `f` by `step` while fmax + 1 ≥ f, calling visit(f) first each
-// time, so that the first f is always visited. f advances by f = f + step,
-// rounded to double each time; fmax + 1 is formed in extended. Returns true
-// when the walk ends by itself within `limit` visits (f beyond fmax + 1, or a
-// step that leaves f unchanged), false when it would go on past the limit.
-template <class Visit>
-bool WalkBand(Stored f, Stored step, Stored fmax, std::int64_t limit, Visit visit) {
-    for (std::int64_t visited = 1;; ++visited) {
-        visit(f);
-        const double before = f.value();
-        f = f + step;
-        if (f.value() == before) return true;
-        if (!(Ext(fmax) + 1 >= f)) return true;
-        if (visited >= limit) return false;
+// How a chain of frequencies ends within a limit.
+struct ChainLength {
+    std::int64_t points = 0;          // at most the limit
+    bool goesOn = false;              // it has more than `limit` points
+    std::exception_ptr error;         // the step after the last point failed
+    std::vector<Stored> blockStarts;  // every kSweepBlockPoints-th frequency
+};
+
+// Walks the chain to its end, to the limit, or to a failing step.
+inline ChainLength MeasureChain(FrequencyChain chain, std::int64_t limit) {
+    ChainLength length;
+    for (std::int64_t points = 1;; ++points) {
+        if ((points - 1) % kSweepBlockPoints == 0) length.blockStarts.push_back(chain.frequency());
+        length.points = points;
+        try {
+            if (!chain.advance()) return length;
+        } catch (const Exception&) {
+            length.error = std::current_exception();
+            return length;
+        }
+        if (points >= limit) {
+            length.goesOn = true;
+            return length;
+        }
     }
+}
+
+// Whether one of the first `count` points of the chain fails; computes them
+// without delivering any.
+template <class PointAt>
+bool AnyPointFails(FrequencyChain chain, const std::vector<Stored>& blockStarts, std::int64_t count, PointAt& pointAt) {
+    struct : SweepReceiver {
+        void takePoint(const SweepPoint&) override {}
+    } nothing;
+    try {
+        SweepPoints(chain, blockStarts, count, pointAt, nothing);
+    } catch (const Exception&) {
+        return true;
+    }
+    return false;
 }
 
 }  // namespace detail
 
 // Sweeps from fmin by `step` while fmax + 1 ≥ f; `pointAt(f)` computes the
-// point at f (a SweepPoint), which goes to the receiver before the next f is
-// formed. A calculation error thrown by pointAt or by the step ends the sweep
-// there; the points before it stay delivered.
+// point at f (a SweepPoint) and may be called on several threads at once. The
+// receiver takes the points in order. A calculation error thrown by pointAt
+// or by the step ends the sweep there; the points before it are delivered.
 //
-// The bound, `limit` points (at least 1):
+// The chain of frequencies is walked first, so the count is exact and goes to
+// the receiver's expectPoints before the first point. The bound, `limit`
+// points (at least 1):
 // - a step that leaves f unchanged ends the sweep after that point, without
 //   error;
-// - where the estimate (fmax + 1 − fmin) / step of an upward sweep reaches the
-//   limit, the sweep is first walked without delivering: if it neither ends
-//   nor fails within the limit it is refused before its first point, and
-//   otherwise it runs for real and gives exactly its points and its error;
-// - a sweep that has delivered `limit` points and would go on (one that runs
-//   away from its band) ends there.
+// - an upward sweep with more points than the limit is refused before its
+//   first point, unless one of its first `limit` points fails: it then gives
+//   the points before that one and its error;
+// - a sweep that runs away from its band (a downward step that never leaves
+//   it) ends after `limit` points.
 // Both refusals throw ETooManyPoints.
 template <class PointAt>
-void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointAt pointAt,
-               SweepReceiver& receiver) {
-    const long double estimate =
-        step.value() > 0 ? (fmax.value() + 1.0L - fmin.value()) / step.value() : static_cast<long double>(limit);
-    if (step.value() > 0 && estimate >= static_cast<long double>(limit)) {
-        bool ends = true;
-        try {
-            ends = detail::WalkBand(fmin, step, fmax, limit, [&](Stored f) { pointAt(f); });
-        } catch (const Exception&) {
-            // It fails within the limit: the run below fails the same way,
-            // after the same points.
-        }
-        if (!ends) throw ETooManyPoints(limit);
-    }
-    // An estimate for now: at least one point, at most the limit.
-    receiver.expectPoints(estimate >= static_cast<long double>(limit) ? limit
-                          : estimate >= 1 ? static_cast<std::int64_t>(estimate) + 1
-                                          : 1);
-    if (!detail::WalkBand(fmin, step, fmax, limit, [&](Stored f) { receiver.takePoint(pointAt(f)); }))
+void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointAt pointAt, SweepReceiver& receiver) {
+    const FrequencyChain chain(fmin, step, fmax);
+    const detail::ChainLength length = detail::MeasureChain(chain, limit);
+    if (length.goesOn && step.value() > 0 && !detail::AnyPointFails(chain, length.blockStarts, limit, pointAt))
         throw ETooManyPoints(limit);
+    receiver.expectPoints(length.points);
+    SweepPoints(chain, length.blockStarts, length.points, pointAt, receiver);
+    if (length.error) std::rethrow_exception(length.error);
+    if (length.goesOn) throw ETooManyPoints(limit);
 }
 
 }  // namespace common

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <string>
 
 namespace linesweep {
 namespace {
@@ -28,20 +30,33 @@ void SetLine(SweepRequest& request, std::string_view text) {
 void SetMetal(SweepRequest& request, std::string_view text) {
     constexpr std::array<std::string_view, 4> kIndices = {"-1", "0", "1", "2"};
     const auto found = std::find(kIndices.begin(), kIndices.end(), text);
-    if (found == kIndices.end())
-        throw UsageError("--metal takes -1, 0, 1 or 2, not '" + std::string(text) + "'");
+    if (found == kIndices.end()) throw UsageError("--metal takes -1, 0, 1 or 2, not '" + std::string(text) + "'");
     request.circular.metalIndex = static_cast<int>(found - kIndices.begin()) - 1;
 }
 
-// A positive whole number in decimal digits that fits in 64 bits; no sign,
-// blank, point or exponent.
-void SetMaxPoints(SweepRequest& request, std::string_view text) {
+// A whole number from 1 to `most` in decimal digits; no sign, blank, point
+// or exponent. 0 when the text is none.
+std::int64_t PositiveWholeNumber(std::string_view text, std::int64_t most) {
     const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     std::int64_t count = 0;
     // With digits only, from_chars fails only on a number beyond 64 bits.
-    if (!digitsOnly || std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc() || count < 1)
+    if (!digitsOnly || std::from_chars(text.data(), text.data() + text.size(), count).ec != std::errc() || count < 1 ||
+        count > most)
+        return 0;
+    return count;
+}
+
+void SetMaxPoints(SweepRequest& request, std::string_view text) {
+    request.maxPoints = PositiveWholeNumber(text, INT64_MAX);
+    if (request.maxPoints == 0)
         throw UsageError("--max-points takes a positive whole number, not '" + std::string(text) + "'");
-    request.maxPoints = count;
+}
+
+void SetJobs(SweepRequest& request, std::string_view text) {
+    request.jobs = static_cast<int>(PositiveWholeNumber(text, kMaxJobs));
+    if (request.jobs == 0)
+        throw UsageError("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" +
+                         std::string(text) + "'");
 }
 
 constexpr Option kCircularOptions[] = {
@@ -52,6 +67,7 @@ constexpr Option kCircularOptions[] = {
     {"lambda-max", SetCircular<&mirtal::CircularFields::lambdaMax>},
     {"lambda-min", SetCircular<&mirtal::CircularFields::lambdaMin>},
     {"max-points", SetMaxPoints},
+    {"jobs", SetJobs},
     {"csv", nullptr},
 };
 
@@ -66,6 +82,7 @@ constexpr Option kLineOptions[] = {
     {"conductivity", SetLine<&zorbaks::LineFields::conductivity>},
     {"pulse", SetLine<&zorbaks::LineFields::pulse>},
     {"max-points", SetMaxPoints},
+    {"jobs", SetJobs},
     {"csv", nullptr},
 };
 
@@ -108,8 +125,8 @@ Request ParseCommandLine(std::span<const std::string_view> args) {
         // it stands, even when that begins with "-" or is empty.
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-        const auto option = std::find_if(options.begin(), options.end(),
-                                         [&](const Option& o) { return o.name == name; });
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&](const Option& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError("unknown option '--" + std::string(name) + "' for " + std::string(args[0]));
 
@@ -132,6 +149,8 @@ std::string_view ShortUsage() {
            "Try 'linesweep --help' for the options.\n";
 }
 
+// The help text keeps the layout it prints with.
+// clang-format off
 std::string HelpText() {
     const mirtal::CircularFields circular;
     const zorbaks::LineFields coaxial = zorbaks::CoaxialDefaults();
@@ -147,10 +166,10 @@ std::string HelpText() {
         "Usage:\n"
         "  linesweep circular    [--length T] [--amplitude T] [--radius T] [--metal I]\n"
         "                        [--lambda-max T] [--lambda-min T] [--max-points N]\n"
-        "                        [--csv]\n"
+        "                        [--jobs J] [--csv]\n"
         "  linesweep coaxial     [--points T] [--amplitude T] [--length T] [--a T] [--b T]\n"
         "                        [--lambda-min T] [--lambda-max T] [--conductivity T]\n"
-        "                        [--pulse T] [--max-points N] [--csv]\n"
+        "                        [--pulse T] [--max-points N] [--jobs J] [--csv]\n"
         "  linesweep rectangular (the options of coaxial)\n"
         "  linesweep --help | --version\n"
         "\n"
@@ -197,9 +216,14 @@ std::string HelpText() {
         "                 \"Too many sweep points (the limit is N)\". Every sweep that\n"
         "                 ends or fails within N points gives all its points.\n"
         "\n"
+        "  --jobs J       the threads that compute and write a long sweep, 1 to " + std::to_string(kMaxJobs) + "\n"
+        "                 (default: one per core); 1 keeps it on one thread. The\n"
+        "                 output is the same whatever J.\n"
+        "\n"
         "Exit status: 0 success; 1 calculation error (its message on standard error,\n"
         "the points before it on standard output) or output failure; 2 usage error.\n";
     return text;
 }
+// clang-format on
 
 }  // namespace linesweep

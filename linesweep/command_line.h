@@ -23,7 +23,11 @@ struct SweepRequest {
     zorbaks::LineFields line;
     bool csv = false;
     std::int64_t maxPoints = common::kDefaultMaxSweepPoints;  // the sweep's point limit
+    int jobs = 0;                                             // threads for a long sweep; 0 means one per core
 };
+
+// The most threads --jobs may ask for.
+constexpr int kMaxJobs = 256;
 
 struct HelpRequest {};
 struct VersionRequest {};
@@ -31,8 +35,9 @@ struct VersionRequest {};
 using Request = std::variant<SweepRequest, HelpRequest, VersionRequest>;
 
 // A command line that names no calculation, an unknown command or option, an
-// option without its value, a wall-metal index other than -1, 0, 1, 2, or a
-// point limit that is not a positive whole number.
+// option without its value, a wall-metal index other than -1, 0, 1, 2, a
+// point limit that is not a positive whole number, or a job count that is not
+// one from 1 to kMaxJobs.
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };

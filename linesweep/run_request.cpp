@@ -2,6 +2,7 @@
 
 #include "common/error_text.h"
 #include "common/errors.h"
+#include "common/sweep_points.h"
 
 namespace linesweep {
 namespace {
@@ -25,6 +26,7 @@ void Calculate(const SweepRequest& request, SweepWriter& writer) {
 }  // namespace
 
 int RunRequest(const SweepRequest& request, BufferedOutput& out, std::FILE* errors) {
+    common::SetSweepJobs(request.jobs);
     try {
         SweepWriter writer(out, request.csv ? PointFormat::Csv : PointFormat::Text);
         try {

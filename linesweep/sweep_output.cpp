@@ -51,18 +51,34 @@ void BufferedOutput::flushIfFull() {
 }
 
 void BufferedOutput::flush() {
-    std::string_view pending = buffer_;
+    try {
+        writeOut(buffer_);
+    } catch (const OutputError&) {
+        buffer_.clear();
+        throw;
+    }
+    buffer_.clear();
+}
+
+void BufferedOutput::write(std::string_view text) {
+    if (buffer_.size() + text.size() < kBlock) {
+        buffer_ += text;
+        return;
+    }
+    flush();
+    writeOut(text);
+}
+
+void BufferedOutput::writeOut(std::string_view pending) {
     while (!pending.empty()) {
         const ssize_t written = ::write(fd_, pending.data(), pending.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             const int error = written < 0 ? errno : EIO;
-            buffer_.clear();
             throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
         }
         pending.remove_prefix(static_cast<std::size_t>(written));
     }
-    buffer_.clear();
 }
 
 SweepWriter::SweepWriter(BufferedOutput& out, PointFormat format) : out_(out), format_(format) {
@@ -79,5 +95,11 @@ void SweepWriter::takePoint(const common::SweepPoint& point) {
     AppendPointLine(out_.buffer(), point, format_);
     out_.flushIfFull();
 }
+
+void SweepWriter::appendPointsText(std::span<const common::SweepPoint> points, std::string& text) const {
+    for (const common::SweepPoint& point : points) AppendPointLine(text, point, format_);
+}
+
+void SweepWriter::takePointsText(std::string_view text) { out_.write(text); }
 
 }  // namespace linesweep

@@ -1,10 +1,12 @@
 #pragma once
 // The output of linesweep: the text of summary and point lines, and a writer
 // that streams them to a file descriptor through one buffer.
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/sweep_points.h"
 #include "common/sweep_receiver.h"
 
 namespace linesweep {
@@ -40,8 +42,13 @@ public:
     void flushIfFull();
     // Writes out everything collected. Throws OutputError.
     void flush();
+    // Adds `text` after what is collected; a text that fills the buffer goes
+    // out at once, without being copied into it. Throws OutputError.
+    void write(std::string_view text);
 
 private:
+    void writeOut(std::string_view text);
+
     static constexpr std::size_t kBlock = 1 << 16;
     int fd_;
     std::string buffer_;
@@ -49,12 +56,16 @@ private:
 
 // Receives a calculation's summaries and points and writes each at once in
 // the chosen format; CSV leaves out the summaries and starts with its header.
-class SweepWriter : public common::LineReceiver {
+// A long sweep on several threads has the text of its points made there and
+// written here block by block, in order.
+class SweepWriter : public common::LineReceiver, public common::PointTextMaker {
 public:
     SweepWriter(BufferedOutput& out, PointFormat format);
 
     void takeSummary(common::Summary which, double value) override;
     void takePoint(const common::SweepPoint& point) override;
+    void appendPointsText(std::span<const common::SweepPoint> points, std::string& text) const override;
+    void takePointsText(std::string_view text) override;
 
 private:
     BufferedOutput& out_;

@@ -1,13 +1,18 @@
 // Points per second of each sweep, every point's three numbers written as
 // text by FormatGeneral, about a million points each.
+#include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "calculations/circular_sweep.h"
 #include "calculations/line_sweeps.h"
 #include "common/number_text.h"
+#include "common/sweep_points.h"
 #include "linesweep/sweep_output.h"
 
 namespace {
@@ -57,8 +62,8 @@ void Measure(const char* name, const std::function<void(Receiver&)>& sweep) {
         points = receiver.points;
         characters = receiver.characters;
     }
-    std::printf("%-34s %9zu points  %12.0f points/s  %6.3f us/point  (%zu chars)\n", name, points, best,
-                1e6 / best, characters);
+    std::printf("%-34s %9zu points  %12.0f points/s  %6.3f us/point  (%zu chars)\n", name, points, best, 1e6 / best,
+                characters);
 }
 
 zorbaks::LineFields WithPoints(zorbaks::LineFields fields, const char* n) {
@@ -76,9 +81,8 @@ void MeasureAll(const char* suffix) {
         mirtal::CircularState state;
         for (int run = 0; run < 47620; ++run) mirtal::RunCircular(fields, state, r);
     });
-    Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(), [](Receiver& r) {
-        zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "1000000"), r);
-    });
+    Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(),
+                      [](Receiver& r) { zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "1000000"), r); });
     Measure<Receiver>(("rectangular, N = 3000000" + tag).c_str(), [](Receiver& r) {
         zorbaks::RunRectangular(WithPoints(zorbaks::RectangularDefaults(), "3000000"), r);
     });
@@ -99,10 +103,65 @@ void MeasureRefusal() {
                 receiver.points, elapsed.count(), 1e6 * elapsed.count() / common::kDefaultMaxSweepPoints);
 }
 
+// Only sums the values: the sweep's arithmetic alone.
+struct SummingReceiver : common::LineReceiver {
+    double sum = 0;
+    void takeSummary(common::Summary, double) override {}
+    void takePoint(const common::SweepPoint& point) override { sum += point.frequency + point.amplitude + point.phase; }
+};
+
+// linesweep's own writer, its output going to /dev/null.
+struct NullLinesweep : common::LineReceiver, common::PointTextMaker {
+    linesweep::BufferedOutput out{nullFd()};
+    linesweep::SweepWriter writer{out, linesweep::PointFormat::Text};
+    void takeSummary(common::Summary which, double value) override { writer.takeSummary(which, value); }
+    void takePoint(const common::SweepPoint& point) override { writer.takePoint(point); }
+    void appendPointsText(std::span<const common::SweepPoint> points, std::string& text) const override {
+        writer.appendPointsText(points, text);
+    }
+    void takePointsText(std::string_view text) override { writer.takePointsText(text); }
+    ~NullLinesweep() override { out.flush(); }
+    static int nullFd() {
+        static const int fd = open("/dev/null", O_WRONLY);
+        return fd;
+    }
+};
+
+// Where threads pay: coaxial sweeps of growing length, arithmetic only and
+// with the text of linesweep, on one thread and on every core; the best of
+// many runs, so that a busy machine shows less. Sweeps under
+// kParallelSweepFrom points run on one thread whatever the setting.
+void MeasureJobs() {
+    std::printf("\ncoaxial sweeps, best of the runs, 1 job against %d (blocks from %lld points)\n", common::SweepJobs(),
+                static_cast<long long>(common::kParallelSweepFrom));
+    for (const char* n : {"1000", "4000", "8000", "16000", "32000", "64000", "256000", "1000000"}) {
+        const zorbaks::LineFields fields = WithPoints(zorbaks::CoaxialDefaults(), n);
+        const auto best = [&]<class Receiver>(int jobs, Receiver*) {
+            common::SetSweepJobs(jobs);
+            double fastest = 1e9;
+            const int runs = std::atoi(n) >= 1000000 ? 3 : 20;
+            for (int run = 0; run < runs; ++run) {
+                Receiver r;
+                const auto start = std::chrono::steady_clock::now();
+                zorbaks::RunCoaxial(fields, r);
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                fastest = std::min(fastest, elapsed.count());
+            }
+            common::SetSweepJobs(0);
+            return fastest * 1e3;
+        };
+        const double sumOne = best(1, (SummingReceiver*)nullptr), sumAll = best(0, (SummingReceiver*)nullptr);
+        const double textOne = best(1, (NullLinesweep*)nullptr), textAll = best(0, (NullLinesweep*)nullptr);
+        std::printf("N = %-8s arithmetic %8.3f ms / %8.3f ms (%.2fx)   text %8.3f ms / %8.3f ms (%.2fx)\n", n, sumOne,
+                    sumAll, sumAll / sumOne, textOne, textAll, textAll / textOne);
+    }
+}
+
 }  // namespace
 
 int main() {
     MeasureAll<FormattingReceiver>("");
     MeasureAll<LineWritingReceiver>(", lines");
     MeasureRefusal();
+    MeasureJobs();
 }

@@ -1,7 +1,10 @@
 // The coaxial calculation run from the main window, up to the first paint of
 // the four chart windows, beside the bare calculation that formats every
-// number and throws the texts away; a second run without reset (its points
-// merged into the first's); then "Сброс" and the resident memory after it. CPU time and peak resident memory per point count. Runs offscreen.
+// number and throws the texts away, and beside the arithmetic alone on one
+// core (a receiver that only sums the values), the yardstick for the window
+// run's wall time; a second run without reset (its points
+// merged into the first's); then "Сброс" and the resident memory after it. CPU time and peak resident memory per point
+// count. Runs offscreen.
 //
 //   zorbaks_window_bench [point count text ...]     (default: 1e6 1e7)
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include "qtshared/app/calc_application.h"
 #include "calculations/line_sweeps.h"
 #include "common/number_text.h"
+#include "common/sweep_points.h"
 #include "zorbaks/zorbaks_windows.h"
 
 namespace {
@@ -41,6 +45,14 @@ private:
         char text[common::kFormatGeneralMax];
         characters += common::FormatGeneral(common::Ext(static_cast<long double>(value)), text);
     }
+};
+
+// Takes the points and only sums their values: the sweep's arithmetic alone.
+class SummingReceiver final : public common::LineReceiver {
+public:
+    void takeSummary(common::Summary, double) override {}
+    void takePoint(const common::SweepPoint& point) override { sum += point.frequency + point.amplitude + point.phase; }
+    double sum = 0;
 };
 
 double CpuSeconds() {
@@ -97,6 +109,20 @@ int main(int argc, char** argv) {
         }
         const double bareSeconds = CpuSeconds() - start;
 
+        // The arithmetic alone, on one core and then on every core.
+        const auto arithmeticWall = [&](int jobs) {
+            common::SetSweepJobs(jobs);
+            SummingReceiver sums;
+            QElapsedTimer timer;
+            timer.start();
+            zorbaks::RunCoaxial(fields, sums);
+            const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            common::SetSweepJobs(0);
+            return sums.sum != 0 ? seconds : -1;
+        };
+        const double oneCoreWall = arithmeticWall(1);
+        const double allCoresWall = arithmeticWall(0);
+
         ResetPeak();
         windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(count));
         QElapsedTimer wall;
@@ -126,11 +152,28 @@ int main(int argc, char** argv) {
         const double resetSeconds = CpuSeconds() - start;
         const double afterReset = StatusMiB("VmRSS");
 
+        // The same window run with the sweep on the window's thread alone,
+        // for comparison, then reset again.
+        common::SetSweepJobs(1);
+        wall.restart();
+        button("Button1")->click();
+        QCoreApplication::processEvents();
+        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        windows.form1->grab();
+        const double oneJobWall = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        common::SetSweepJobs(0);
+        button("Button6")->click();
+        QCoreApplication::processEvents();
+
         std::printf("N = %s: %ld points\n", count.c_str(), bare.points);
         std::printf("  bare RunCoaxial + texts    %.3f s CPU\n", bareSeconds);
+        std::printf("  arithmetic only, 1 core    %.3f s wall\n", oneCoreWall);
+        std::printf("  arithmetic only, %d cores   %.3f s wall\n", common::SweepJobs(), allCoresWall);
         std::printf("  window: Button1Click       %.3f s CPU\n", runSeconds);
         std::printf("  window: + first paint      %.3f s CPU (%.2fx the bare run), %.3f s wall\n", windowSeconds,
                     windowSeconds / bareSeconds, wallSeconds);
+        std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCoreWall);
+        std::printf("  window, sweep on 1 core    %.3f s wall\n", oneJobWall);
         std::printf("  peak resident              %.0f MiB\n", peak);
         std::printf("  second run, merged         %.3f s CPU (%.2fx the bare run), peak %.0f MiB\n", secondSeconds,
                     secondSeconds / bareSeconds, secondPeak);

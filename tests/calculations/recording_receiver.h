@@ -15,14 +15,18 @@ struct RecordingReceiver : common::LineReceiver {
     std::vector<common::SweepPoint> points;
     std::array<std::optional<double>, common::kSummaryCount> summary{};
     std::vector<common::Summary> summaryOrder;
+    std::vector<std::int64_t> expected;  // each count announced before the points
 
+    void expectPoints(std::int64_t count) override { expected.push_back(count); }
     void takePoint(const common::SweepPoint& point) override { points.push_back(point); }
     void takeSummary(common::Summary which, double value) override {
         summary[static_cast<int>(which)] = value;
         summaryOrder.push_back(which);
     }
 
-    static std::string Text(double value) { return common::FormatGeneral(common::Ext(static_cast<long double>(value))); }
+    static std::string Text(double value) {
+        return common::FormatGeneral(common::Ext(static_cast<long double>(value)));
+    }
     std::string summaryText(common::Summary which) const {
         const auto& v = summary[static_cast<int>(which)];
         return v ? Text(*v) : "(unset)";

@@ -128,4 +128,22 @@ TEST(CommandLine, PointLimitIsAPositiveWholeNumber) {
     }
 }
 
+TEST(CommandLine, JobsIsAWholeNumberFromOneTo256) {
+    for (const char* command : {"circular", "coaxial", "rectangular"})
+        EXPECT_EQ(Parse({command}).jobs, 0) << command;  // one per core
+    EXPECT_EQ(Parse({"coaxial", "--jobs", "1"}).jobs, 1);
+    EXPECT_EQ(Parse({"circular", "--jobs=4"}).jobs, 4);
+    EXPECT_EQ(Parse({"rectangular", "--jobs", "256"}).jobs, 256);
+
+    for (const std::string_view text : {"0", "257", "-1", "+2", "2.0", "", "two", "99999999999999999999"}) {
+        try {
+            Parse({"coaxial", "--jobs", text});
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const linesweep::UsageError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "--jobs takes a whole number from 1 to 256, not '" + std::string(text) + "'");
+        }
+    }
+}
+
 }  // namespace
