@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "mirtal/circular_sweep.h"
+#include "calculations/circular_sweep.h"
 #include "tests/calculations/line_outcome.h"
 #include "tests/calculations/sweep_jobs.h"
 
