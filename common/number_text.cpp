@@ -197,14 +197,13 @@ std::size_t Copy(char* out, const char* text) {
 
 }  // namespace
 
-std::size_t FormatGeneral(Ext value, char* out) {
+std::size_t FormatGeneral(Ext value, char separator, char* out) {
     const long double v = value.value();
     if (std::isnan(v)) return Copy(out, "NAN");
     if (std::isinf(v)) return Copy(out, v > 0 ? "INF" : "-INF");
     if (v == 0) return Copy(out, "0");
 
     const Digits d = DecimalDigits(fabsl(v));
-    const char separator = DecimalSeparator();
     char* p = out;
     if (v < 0) *p++ = '-';
     const int e = d.exponent;
@@ -245,9 +244,17 @@ std::size_t FormatGeneral(Ext value, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
-std::string FormatGeneral(Ext value) {
+std::string FormatGeneral(Ext value, char separator) {
     char buffer[kFormatGeneralMax];
-    return std::string(buffer, FormatGeneral(value, buffer));
+    return std::string(buffer, FormatGeneral(value, separator, buffer));
+}
+
+std::size_t FormatDouble(double value, char separator, char* out) {
+    return FormatGeneral(Ext(static_cast<long double>(value)), separator, out);
+}
+
+std::string FormatDouble(double value, char separator) {
+    return FormatGeneral(Ext(static_cast<long double>(value)), separator);
 }
 
 }  // namespace common

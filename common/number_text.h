@@ -31,9 +31,15 @@ constexpr std::size_t kFormatGeneralMax = 32;
 
 // The general number text: at most 15 significant digits, rounded in two
 // stages (to 18 digits, then by the 16th digit alone), trailing zeros dropped,
-// fixed notation from 0.0001 up to below 10^15, exponent notation otherwise.
-// Writes into `out` (at least kFormatGeneralMax chars) and returns the length.
-std::size_t FormatGeneral(Ext value, char* out);
-std::string FormatGeneral(Ext value);
+// fixed notation from 0.0001 up to below 10^15, exponent notation otherwise,
+// with `separator` as the decimal mark (the windows and the text output pass
+// the locale's, CSV passes "."). Writes into `out` (at least
+// kFormatGeneralMax chars) and returns the length.
+std::size_t FormatGeneral(Ext value, char separator, char* out);
+std::string FormatGeneral(Ext value, char separator);
+
+// The same for a stored double, widened exactly: what every output shows.
+std::size_t FormatDouble(double value, char separator, char* out);
+std::string FormatDouble(double value, char separator);
 
 }  // namespace common

@@ -1,33 +1,30 @@
 #include "common/sweep_csv.h"
 
-#include <algorithm>
-
-#include "common/decimal_separator.h"
 #include "common/number_text.h"
 
 namespace common {
 namespace {
 
-void AppendCsvNumber(std::string& out, double value) {
+void AppendNumber(std::string& out, double value, char separator) {
     char text[kFormatGeneralMax];
-    const std::size_t length = FormatGeneral(Ext(static_cast<long double>(value)), text);
-    const char separator = DecimalSeparator();
-    if (separator != '.') std::replace(text, text + length, separator, '.');
-    out.append(text, length);
+    out.append(text, FormatDouble(value, separator, text));
 }
 
 }  // namespace
 
 std::string_view SweepCsvHeader() { return "f_Hz,amplitude,phase_rad\r\n"; }
 
-void AppendSweepCsvLine(std::string& out, const SweepPoint& point) {
-    AppendCsvNumber(out, point.frequency);
-    out += ',';
-    AppendCsvNumber(out, point.amplitude);
-    out += ',';
-    AppendCsvNumber(out, point.phase);
-    out += "\r\n";
+void AppendPointLine(std::string& out, const SweepPoint& point, char separator, std::string_view between,
+                     std::string_view end) {
+    AppendNumber(out, point.frequency, separator);
+    out += between;
+    AppendNumber(out, point.amplitude, separator);
+    out += between;
+    AppendNumber(out, point.phase, separator);
+    out += end;
 }
+
+void AppendSweepCsvLine(std::string& out, const SweepPoint& point) { AppendPointLine(out, point, '.', ",", "\r\n"); }
 
 void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvTextSink& sink) {
     std::string text;

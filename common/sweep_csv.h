@@ -15,7 +15,12 @@ namespace common {
 // "f_Hz,amplitude,phase_rad\r\n".
 std::string_view SweepCsvHeader();
 
-// Appends one point's line, line end included.
+// Appends one point's line: its three numbers with `separator` as the
+// decimal mark, `between` between them and `end` after them.
+void AppendPointLine(std::string& out, const SweepPoint& point, char separator, std::string_view between,
+                     std::string_view end);
+
+// Appends one point's CSV line, line end included.
 void AppendSweepCsvLine(std::string& out, const SweepPoint& point);
 
 // The size of the pieces WriteSweepCsv hands on: large enough for few writes,

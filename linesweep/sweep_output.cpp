@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "common/sweep_csv.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 void AppendNumber(std::string& out, double value) {
     char text[common::kFormatGeneralMax];
-    out.append(text, common::FormatGeneral(common::Ext(static_cast<long double>(value)), text));
+    out.append(text, common::FormatDouble(value, common::DecimalSeparator(), text));
 }
 
 }  // namespace
@@ -34,12 +35,7 @@ void AppendSummaryLine(std::string& out, common::Summary which, double value) {
 
 void AppendPointLine(std::string& out, const common::SweepPoint& point, PointFormat format) {
     if (format == PointFormat::Csv) return common::AppendSweepCsvLine(out, point);
-    AppendNumber(out, point.frequency);
-    out += '\t';
-    AppendNumber(out, point.amplitude);
-    out += '\t';
-    AppendNumber(out, point.phase);
-    out += '\n';
+    common::AppendPointLine(out, point, common::DecimalSeparator(), "\t", "\n");
 }
 
 std::string_view CsvHeader() { return common::SweepCsvHeader(); }

@@ -41,7 +41,7 @@ Sample MakeSample(bool any_double) {
             if (engine() % 2) v = -v;
         }
         sample.values.push_back(v);
-        sample.texts.push_back(common::FormatGeneral(common::Ext(static_cast<long double>(v))));
+        sample.texts.push_back(common::FormatDouble(v, '.'));
     }
     return sample;
 }
@@ -57,7 +57,7 @@ void BM_FormatGeneral(benchmark::State& state) {
     char buffer[common::kFormatGeneralMax];
     for (auto _ : state) {
         for (const double v : sample.values) {
-            benchmark::DoNotOptimize(common::FormatGeneral(common::Ext(static_cast<long double>(v)), buffer));
+            benchmark::DoNotOptimize(common::FormatDouble(v, '.', buffer));
             benchmark::ClobberMemory();
         }
     }

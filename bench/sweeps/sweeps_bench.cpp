@@ -25,9 +25,9 @@ struct FormattingReceiver : common::LineReceiver {
     void takeSummary(common::Summary, double) override {}
     void takePoint(const common::SweepPoint& point) override {
         char text[3 * common::kFormatGeneralMax];
-        std::size_t length = common::FormatGeneral(common::Ext(static_cast<long double>(point.frequency)), text);
-        length += common::FormatGeneral(common::Ext(static_cast<long double>(point.amplitude)), text + length);
-        length += common::FormatGeneral(common::Ext(static_cast<long double>(point.phase)), text + length);
+        std::size_t length = common::FormatDouble(point.frequency, '.', text);
+        length += common::FormatDouble(point.amplitude, '.', text + length);
+        length += common::FormatDouble(point.phase, '.', text + length);
         characters += length;
         ++points;
     }

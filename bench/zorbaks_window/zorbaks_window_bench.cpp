@@ -43,7 +43,7 @@ public:
 private:
     void format(double value) {
         char text[common::kFormatGeneralMax];
-        characters += common::FormatGeneral(common::Ext(static_cast<long double>(value)), text);
+        characters += common::FormatDouble(value, '.', text);
     }
 };
 

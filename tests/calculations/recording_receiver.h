@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/worked_examples.h"
+#include "common/decimal_separator.h"
 #include "common/number_text.h"
 #include "common/sweep_receiver.h"
 
@@ -25,7 +26,7 @@ struct RecordingReceiver : common::LineReceiver {
     }
 
     static std::string Text(double value) {
-        return common::FormatGeneral(common::Ext(static_cast<long double>(value)));
+        return common::FormatDouble(value, common::DecimalSeparator());
     }
     std::string summaryText(common::Summary which) const {
         const auto& v = summary[static_cast<int>(which)];

@@ -15,6 +15,7 @@
 namespace {
 
 using common::Ext;
+using common::FormatDouble;
 using common::FormatGeneral;
 
 struct FormatCase {
@@ -80,11 +81,11 @@ TEST_P(FormatGeneralTable, WritesEachValueExactly) {
     for (const FormatCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << "value " << c.text);
         const std::string expected = WithSeparator(c.text, separator);
-        EXPECT_EQ(FormatGeneral(Ext(static_cast<long double>(c.value))), expected);
+        EXPECT_EQ(FormatDouble(c.value, common::DecimalSeparator()), expected);
         // The buffer overload writes the same characters and nothing past them.
         char buffer[common::kFormatGeneralMax + 1];
         std::fill(std::begin(buffer), std::end(buffer), '#');
-        const std::size_t length = FormatGeneral(Ext(static_cast<long double>(c.value)), buffer);
+        const std::size_t length = FormatDouble(c.value, common::DecimalSeparator(), buffer);
         EXPECT_EQ(std::string(buffer, length), expected);
         EXPECT_TRUE(std::all_of(buffer + length, std::end(buffer), [](char ch) { return ch == '#'; }));
     }
@@ -97,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(Separators, FormatGeneralTable, testing::Values('.', ',
 
 // Values of extended range, as the lenient reading can deliver before a store.
 TEST(FormatGeneral, WritesExtendedMagnitudesBeyondTheDoubleRange) {
-    EXPECT_EQ(FormatGeneral(Ext(1e400L)), "1E400");
-    EXPECT_EQ(FormatGeneral(Ext(-1e-400L)), "-1E-400");
-    EXPECT_EQ(FormatGeneral(Ext(LDBL_MAX)), "1.18973149535723E4932");
+    EXPECT_EQ(FormatGeneral(Ext(1e400L), common::DecimalSeparator()), "1E400");
+    EXPECT_EQ(FormatGeneral(Ext(-1e-400L), common::DecimalSeparator()), "-1E-400");
+    EXPECT_EQ(FormatGeneral(Ext(LDBL_MAX), common::DecimalSeparator()), "1.18973149535723E4932");
     char buffer[common::kFormatGeneralMax];
-    EXPECT_LE(FormatGeneral(Ext(-LDBL_MIN), buffer), common::kFormatGeneralMax);
+    EXPECT_LE(FormatGeneral(Ext(-LDBL_MIN), common::DecimalSeparator(), buffer), common::kFormatGeneralMax);
 }
 
 TEST(FormatGeneral, SquareRootOfNegativeZeroIsWrittenAsZero) {
     const Ext root = common::Sqrt(Ext(-0.0L));
     EXPECT_TRUE(std::signbit(root.value()));
-    EXPECT_EQ(FormatGeneral(root), "0");
+    EXPECT_EQ(FormatGeneral(root, common::DecimalSeparator()), "0");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(LenientReading, ValueAndPositionOfEachText) {
 TEST(LenientReading, IgnoresTheDecimalSeparatorSetting) {
     const SeparatorGuard comma(',');
     // One half as the program writes it under a comma setting reads back as 0.
-    EXPECT_EQ(common::FormatGeneral(Ext(0.5L)), "0,5");
+    EXPECT_EQ(common::FormatGeneral(Ext(0.5L), common::DecimalSeparator()), "0,5");
     EXPECT_EQ(ReadLenient("0,5").value.value(), 0);
     EXPECT_EQ(ReadLenient("0,5").position, 2u);
     EXPECT_EQ(ReadLenient("1.5").value.value(), 1.5L);
@@ -82,9 +82,9 @@ TEST(LenientReading, StoringTheValueFollowsTheDoubleRange) {
     stored = ReadLenient("1e6000").value;
     EXPECT_TRUE(std::isinf(stored.value()));
     EXPECT_TRUE(Ext(stored) > Ext(1e300L));
-    EXPECT_EQ(common::FormatGeneral(stored), "INF");
+    EXPECT_EQ(common::FormatGeneral(stored, common::DecimalSeparator()), "INF");
     stored = ReadLenient("-1e6000").value;
-    EXPECT_EQ(common::FormatGeneral(stored), "-INF");
+    EXPECT_EQ(common::FormatGeneral(stored, common::DecimalSeparator()), "-INF");
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST(RandomisedNumberText, FormatGeneralIsNearestFifteenDigitsAndReadsBack) {
     for (int n = 0; n < 200000; ++n) {
         const double v = source.Next();
         std::string text;
-        ASSERT_NO_THROW(text = common::FormatGeneral(Ext(static_cast<long double>(v)))) << v;
+        ASSERT_NO_THROW(text = common::FormatDouble(v, common::DecimalSeparator())) << v;
         if (v == 0) {
             ASSERT_EQ(text, "0");
             continue;

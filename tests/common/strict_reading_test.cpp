@@ -76,7 +76,7 @@ TEST(StrictReading, NegativeZeroIsWrittenBackAsZero) {
     const SeparatorGuard point('.');
     const Ext value = ReadStrict("-.");
     EXPECT_TRUE(std::signbit(value.value()));
-    EXPECT_EQ(common::FormatGeneral(value), "0");
+    EXPECT_EQ(common::FormatGeneral(value, common::DecimalSeparator()), "0");
 }
 
 TEST(StrictReading, CommaSeparatorReplacesThePoint) {
