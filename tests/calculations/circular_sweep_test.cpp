@@ -7,6 +7,7 @@
 
 #include "calculations/circular_sweep.h"
 #include "tests/calculations/recording_receiver.h"
+#include "tests/calculations/error_message.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ Outcome Circular(mirtal::CircularState& state, const mirtal::CircularFields& fie
                  std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     RecordingReceiver receiver;
     Outcome outcome;
-    try {
-        mirtal::RunCircular(fields, state, receiver, maxPoints);
-    } catch (const common::Exception& e) {
-        outcome.error = e.message();
-    }
+    outcome.error = ErrorMessageOf([&] { mirtal::RunCircular(fields, state, receiver, maxPoints); });
     outcome.points = receiver.points;
     return outcome;
 }
@@ -51,8 +48,12 @@ TEST(CircularSweep, WorkedExampleGivesTwentyOnePointsAcrossTheBand) {
     const Outcome run = Circular(WorkedExample());
     ASSERT_EQ(run.error, "");
     ASSERT_EQ(run.points.size(), example::kPoints);
-    for (std::size_t k = 0; k < run.points.size(); ++k)
-        EXPECT_DOUBLE_EQ(run.points[k].frequency, example::kFirstFrequency + example::kStep * k) << k;
+    // The frequencies are the chain of sums f + step, each rounded to double
+    // (a sum of two doubles of this size is exact in extended, so the double
+    // addition rounds it the same way).
+    double f = example::kFirstFrequency;
+    for (std::size_t k = 0; k < run.points.size(); ++k, f = f + example::kStep)
+        EXPECT_EQ(run.points[k].frequency, f) << k;
 
     // The exact doubles of the first and last point, and their texts.
     const common::SweepPoint& first = run.points.front();

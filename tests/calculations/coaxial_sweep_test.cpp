@@ -135,11 +135,7 @@ CountedRun CountCoaxial(const char* points, std::int64_t maxPoints = common::kDe
     zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
     fields.points = points;
     CountedRun run;
-    try {
-        zorbaks::RunCoaxial(fields, run.received, maxPoints);
-    } catch (const common::Exception& e) {
-        run.error = e.message();
-    }
+    run.error = ErrorMessageOf([&] { zorbaks::RunCoaxial(fields, run.received, maxPoints); });
     return run;
 }
 

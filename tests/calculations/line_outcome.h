@@ -8,6 +8,7 @@
 
 #include "calculations/line_sweeps.h"
 #include "tests/calculations/recording_receiver.h"
+#include "tests/calculations/error_message.h"
 
 struct LineOutcome {
     RecordingReceiver received;
@@ -18,11 +19,7 @@ template <class Calculation>
 LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
                     std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     LineOutcome outcome;
-    try {
-        calculation(fields, outcome.received, maxPoints);
-    } catch (const common::Exception& e) {
-        outcome.error = e.message();
-    }
+    outcome.error = ErrorMessageOf([&] { calculation(fields, outcome.received, maxPoints); });
     return outcome;
 }
 

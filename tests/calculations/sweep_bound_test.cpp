@@ -13,6 +13,7 @@
 
 #include "common/sweep.h"
 #include "tests/calculations/sweep_jobs.h"
+#include "tests/calculations/error_message.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ Outcome Sweep(long double from, long double step, long double fmax, std::int64_t
     Outcome outcome;
     Keep keep(outcome);
     std::atomic<std::int64_t> computed = 0;
-    try {
+    outcome.error = ErrorMessageOf([&] {
         common::SweepBand(
             Ext(from), Ext(step), Ext(fmax), limit,
             [&](Stored f) {
@@ -70,9 +71,7 @@ Outcome Sweep(long double from, long double step, long double fmax, std::int64_t
                 return PointAt(f, failFrom);
             },
             keep);
-    } catch (const common::Exception& e) {
-        outcome.error = e.message();
-    }
+    });
     outcome.computed = computed;
     // The count comes once, before the first point, exactly: the points
     // delivered unless one fails.

@@ -14,6 +14,7 @@
 #include "calculations/circular_sweep.h"
 #include "tests/calculations/line_outcome.h"
 #include "tests/calculations/sweep_jobs.h"
+#include "tests/calculations/error_message.h"
 
 namespace {
 
@@ -105,11 +106,7 @@ void CompareLine(Calculation calculation, zorbaks::LineFields (*defaults)(), con
                      ", tau " + fields.pulse + ", max " + std::to_string(maxPoints));
         const auto both = OnOneAndOnFour([&] {
             Outcome outcome;
-            try {
-                calculation(fields, outcome.received, maxPoints);
-            } catch (const common::Exception& e) {
-                outcome.error = e.message();
-            }
+            outcome.error = ErrorMessageOf([&] { calculation(fields, outcome.received, maxPoints); });
             return outcome;
         });
         ExpectSame(both.serial, both.parallel);
@@ -156,11 +153,7 @@ TEST(SweepJobs, CircularOnRandomTexts) {
             mirtal::CircularState& state = first ? serialState : parallelState;
             first = false;
             Outcome outcome;
-            try {
-                mirtal::RunCircular(fields, state, outcome.received, maxPoints);
-            } catch (const common::Exception& e) {
-                outcome.error = e.message();
-            }
+            outcome.error = ErrorMessageOf([&] { mirtal::RunCircular(fields, state, outcome.received, maxPoints); });
             return outcome;
         });
         ExpectSame(both.serial, both.parallel);
