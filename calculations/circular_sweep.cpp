@@ -3,12 +3,11 @@
 #include "calculations/formula_constants.h"
 #include "common/number_text.h"
 
-namespace mirtal {
+namespace calculations {
 namespace {
 
 using common::Ext;
 using common::Stored;
-using namespace calculations;
 
 Stored ReadField(const std::string& text) { return common::ReadStrict(text); }
 
@@ -56,4 +55,4 @@ void RunCircular(const CircularFields& fields, CircularState& state, common::Swe
     }, receiver);
 }
 
-}  // namespace mirtal
+}  // namespace calculations

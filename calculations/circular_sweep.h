@@ -8,7 +8,7 @@
 #include "common/extended.h"
 #include "common/sweep.h"
 
-namespace mirtal {
+namespace calculations {
 
 // The input fields as typed; the wall-metal index is the combo box selection
 // (0 copper, 1 brass, 2 silver, −1 none). The calculation reads them in its
@@ -35,4 +35,4 @@ struct CircularState {
 void RunCircular(const CircularFields& fields, CircularState& state, common::SweepReceiver& receiver,
                  std::int64_t maxPoints = common::kDefaultMaxSweepPoints);
 
-}  // namespace mirtal
+}  // namespace calculations

@@ -3,12 +3,11 @@
 #include "calculations/line_reading.h"
 #include "calculations/line_sweeps.h"
 
-namespace zorbaks {
+namespace calculations {
 namespace {
 
 using common::Ext;
 using common::Stored;
-using namespace calculations;
 
 // An air-filled coaxial line: inner radius a, outer radius b, length L.
 struct CoaxialLine {
@@ -80,4 +79,4 @@ void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::i
     }, receiver);
 }
 
-}  // namespace zorbaks
+}  // namespace calculations

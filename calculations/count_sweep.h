@@ -5,7 +5,7 @@
 #include "common/extended.h"
 #include "common/sweep.h"
 
-namespace zorbaks {
+namespace calculations {
 
 // step = (fmax + fmin) / N, stored (the sum, not the difference, of the band
 // edges; N used just as read), then the band swept from fmin.
@@ -16,4 +16,4 @@ void SweepByPointCount(common::Stored fmin, common::Stored fmax, common::Stored 
     common::SweepBand(fmin, step, fmax, maxPoints, pointAt, receiver);
 }
 
-}  // namespace zorbaks
+}  // namespace calculations

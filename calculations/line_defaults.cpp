@@ -1,6 +1,6 @@
 #include "calculations/line_sweeps.h"
 
-namespace zorbaks {
+namespace calculations {
 
 LineFields CoaxialDefaults() {
     return {.points = "100",
@@ -26,4 +26,4 @@ LineFields RectangularDefaults() {
             .pulse = "1.2e-9"};
 }
 
-}  // namespace zorbaks
+}  // namespace calculations

@@ -6,7 +6,7 @@
 #include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 
-namespace zorbaks {
+namespace calculations {
 
 // A field read leniently (malformed text gives the digits read so far) and
 // stored as a double at once.
@@ -31,4 +31,4 @@ inline LineValues ReadLineFields(const LineFields& fields) {
             .pulse = ReadLenientField(fields.pulse)};
 }
 
-}  // namespace zorbaks
+}  // namespace calculations

@@ -8,7 +8,7 @@
 #include "common/sweep.h"
 #include "common/sweep_receiver.h"
 
-namespace zorbaks {
+namespace calculations {
 
 // The nine field texts of a column, in reading order.
 struct LineFields {
@@ -34,4 +34,4 @@ void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver,
 void RunRectangular(const LineFields& fields, common::LineReceiver& receiver,
                     std::int64_t maxPoints = common::kDefaultMaxSweepPoints);
 
-}  // namespace zorbaks
+}  // namespace calculations

@@ -3,12 +3,11 @@
 #include "calculations/line_reading.h"
 #include "calculations/line_sweeps.h"
 
-namespace zorbaks {
+namespace calculations {
 namespace {
 
 using common::Ext;
 using common::Stored;
-using namespace calculations;
 
 // The dominant wave (TE10: m = 1, n = 0) of a rectangular guide a wide and
 // b high, with cut-off frequency fc.
@@ -76,4 +75,4 @@ void RunRectangular(const LineFields& fields, common::LineReceiver& receiver, st
     }, receiver);
 }
 
-}  // namespace zorbaks
+}  // namespace calculations

@@ -17,12 +17,12 @@ struct Option {
     Setter set;
 };
 
-template <std::string mirtal::CircularFields::*Field>
+template <std::string calculations::CircularFields::*Field>
 void SetCircular(SweepRequest& request, std::string_view text) {
     request.circular.*Field = std::string(text);
 }
 
-template <std::string zorbaks::LineFields::*Field>
+template <std::string calculations::LineFields::*Field>
 void SetLine(SweepRequest& request, std::string_view text) {
     request.line.*Field = std::string(text);
 }
@@ -60,27 +60,27 @@ void SetJobs(SweepRequest& request, std::string_view text) {
 }
 
 constexpr Option kCircularOptions[] = {
-    {"length", SetCircular<&mirtal::CircularFields::length>},
-    {"amplitude", SetCircular<&mirtal::CircularFields::amplitude>},
-    {"radius", SetCircular<&mirtal::CircularFields::radius>},
+    {"length", SetCircular<&calculations::CircularFields::length>},
+    {"amplitude", SetCircular<&calculations::CircularFields::amplitude>},
+    {"radius", SetCircular<&calculations::CircularFields::radius>},
     {"metal", SetMetal},
-    {"lambda-max", SetCircular<&mirtal::CircularFields::lambdaMax>},
-    {"lambda-min", SetCircular<&mirtal::CircularFields::lambdaMin>},
+    {"lambda-max", SetCircular<&calculations::CircularFields::lambdaMax>},
+    {"lambda-min", SetCircular<&calculations::CircularFields::lambdaMin>},
     {"max-points", SetMaxPoints},
     {"jobs", SetJobs},
     {"csv", nullptr},
 };
 
 constexpr Option kLineOptions[] = {
-    {"points", SetLine<&zorbaks::LineFields::points>},
-    {"amplitude", SetLine<&zorbaks::LineFields::amplitude>},
-    {"length", SetLine<&zorbaks::LineFields::length>},
-    {"a", SetLine<&zorbaks::LineFields::a>},
-    {"b", SetLine<&zorbaks::LineFields::b>},
-    {"lambda-min", SetLine<&zorbaks::LineFields::lambdaMin>},
-    {"lambda-max", SetLine<&zorbaks::LineFields::lambdaMax>},
-    {"conductivity", SetLine<&zorbaks::LineFields::conductivity>},
-    {"pulse", SetLine<&zorbaks::LineFields::pulse>},
+    {"points", SetLine<&calculations::LineFields::points>},
+    {"amplitude", SetLine<&calculations::LineFields::amplitude>},
+    {"length", SetLine<&calculations::LineFields::length>},
+    {"a", SetLine<&calculations::LineFields::a>},
+    {"b", SetLine<&calculations::LineFields::b>},
+    {"lambda-min", SetLine<&calculations::LineFields::lambdaMin>},
+    {"lambda-max", SetLine<&calculations::LineFields::lambdaMax>},
+    {"conductivity", SetLine<&calculations::LineFields::conductivity>},
+    {"pulse", SetLine<&calculations::LineFields::pulse>},
     {"max-points", SetMaxPoints},
     {"jobs", SetJobs},
     {"csv", nullptr},
@@ -92,10 +92,10 @@ SweepRequest StartRequest(std::string_view command) {
         request.calculation = Calculation::Circular;
     } else if (command == "coaxial") {
         request.calculation = Calculation::Coaxial;
-        request.line = zorbaks::CoaxialDefaults();
+        request.line = calculations::CoaxialDefaults();
     } else if (command == "rectangular") {
         request.calculation = Calculation::Rectangular;
-        request.line = zorbaks::RectangularDefaults();
+        request.line = calculations::RectangularDefaults();
     } else {
         throw UsageError("unknown command '" + std::string(command) + "'");
     }
@@ -152,9 +152,9 @@ std::string_view ShortUsage() {
 // The help text keeps the layout it prints with.
 // clang-format off
 std::string HelpText() {
-    const mirtal::CircularFields circular;
-    const zorbaks::LineFields coaxial = zorbaks::CoaxialDefaults();
-    const zorbaks::LineFields rectangular = zorbaks::RectangularDefaults();
+    const calculations::CircularFields circular;
+    const calculations::LineFields coaxial = calculations::CoaxialDefaults();
+    const calculations::LineFields rectangular = calculations::RectangularDefaults();
     // One line per option, so that the manual page made from this text keeps
     // each option with both of its defaults.
     const auto defaults = [](const std::string& coax, const std::string& rect) {

@@ -19,8 +19,8 @@ enum class Calculation { Circular, Coaxial, Rectangular };
 // field not named on the command line keeps the window's initial text.
 struct SweepRequest {
     Calculation calculation = Calculation::Circular;
-    mirtal::CircularFields circular;
-    zorbaks::LineFields line;
+    calculations::CircularFields circular;
+    calculations::LineFields line;
     bool csv = false;
     std::int64_t maxPoints = common::kDefaultMaxSweepPoints;  // the sweep's point limit
     int jobs = 0;                                             // threads for a long sweep; 0 means one per core

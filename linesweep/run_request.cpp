@@ -10,15 +10,15 @@ namespace {
 void Calculate(const SweepRequest& request, SweepWriter& writer) {
     switch (request.calculation) {
         case Calculation::Circular: {
-            mirtal::CircularState state;  // as in a fresh window: no metal chosen before
-            mirtal::RunCircular(request.circular, state, writer, request.maxPoints);
+            calculations::CircularState state;  // as in a fresh window: no metal chosen before
+            calculations::RunCircular(request.circular, state, writer, request.maxPoints);
             return;
         }
         case Calculation::Coaxial:
-            zorbaks::RunCoaxial(request.line, writer, request.maxPoints);
+            calculations::RunCoaxial(request.line, writer, request.maxPoints);
             return;
         case Calculation::Rectangular:
-            zorbaks::RunRectangular(request.line, writer, request.maxPoints);
+            calculations::RunRectangular(request.line, writer, request.maxPoints);
             return;
     }
 }

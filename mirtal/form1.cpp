@@ -119,14 +119,14 @@ void TForm1::refreshwin() {
 
 void TForm1::Button1Click() {
     refreshwin();
-    const CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
+    const calculations::CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
                                         .amplitude = qtshared::FieldText(ui->Edit5),
                                         .radius = qtshared::FieldText(ui->Edit2),
                                         .metalIndex = wallMetalIndex(),
                                         .lambdaMin = qtshared::FieldText(ui->Edit4),
                                         .lambdaMax = qtshared::FieldText(ui->Edit3)};
     qtshared::StoreReceiver outputs(points_);
-    outputs.run([&] { RunCircular(fields, circular_, outputs); });
+    outputs.run([&] { calculations::RunCircular(fields, circular_, outputs); });
 }
 
 void TForm1::Button2Click() {

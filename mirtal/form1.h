@@ -52,7 +52,7 @@ private:
     qtshared::StoreChart* Series2;
     QMenu* PopupMenu1;
     // Lives as long as the window: the conductivity carries over between runs.
-    CircularState circular_;
+    calculations::CircularState circular_;
 };
 
 }  // namespace mirtal

@@ -56,7 +56,7 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
     rectangularPhase_->showPoints(&rectangularPoints_);
 }
 
-LineFields TForm1::coaxialFields() const {
+calculations::LineFields TForm1::coaxialFields() const {
     return {.points = FieldText(ui->Edit17),
             .amplitude = FieldText(ui->Edit1),
             .length = FieldText(ui->Edit2),
@@ -68,7 +68,7 @@ LineFields TForm1::coaxialFields() const {
             .pulse = FieldText(ui->Edit15)};
 }
 
-LineFields TForm1::rectangularFields() const {
+calculations::LineFields TForm1::rectangularFields() const {
     return {.points = FieldText(ui->Edit17),
             .amplitude = FieldText(ui->Edit7),
             .length = FieldText(ui->Edit8),
@@ -93,12 +93,12 @@ QList<QLabel*> TForm1::rectangularSummaryLabels() const {
 // the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
     qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
-    outputs.run([&] { RunCoaxial(coaxialFields(), outputs); });
+    outputs.run([&] { calculations::RunCoaxial(coaxialFields(), outputs); });
 }
 
 void TForm1::Button3Click() {
     qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
-    outputs.run([&] { RunRectangular(rectangularFields(), outputs); });
+    outputs.run([&] { calculations::RunRectangular(rectangularFields(), outputs); });
 }
 
 void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }

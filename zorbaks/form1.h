@@ -44,8 +44,8 @@ public slots:
     void Button6Click();  // reset: empties every chart and memo
 
 private:
-    zorbaks::LineFields coaxialFields() const;
-    zorbaks::LineFields rectangularFields() const;
+    calculations::LineFields coaxialFields() const;
+    calculations::LineFields rectangularFields() const;
     QList<QLabel*> coaxialSummaryLabels() const;
     QList<QLabel*> rectangularSummaryLabels() const;
 

@@ -66,7 +66,7 @@ void Measure(const char* name, const std::function<void(Receiver&)>& sweep) {
                 characters);
 }
 
-zorbaks::LineFields WithPoints(zorbaks::LineFields fields, const char* n) {
+calculations::LineFields WithPoints(calculations::LineFields fields, const char* n) {
     fields.points = n;
     return fields;
 }
@@ -77,14 +77,14 @@ void MeasureAll(const char* suffix) {
     Measure<Receiver>(("circular, 47620 runs" + tag).c_str(), [](Receiver& r) {
         // The circular sweep has 21 points for any band wider than 21 Hz, so
         // the worked example is repeated to reach about a million points.
-        const mirtal::CircularFields fields{.metalIndex = 0, .lambdaMin = "0.03125", .lambdaMax = "0.046875"};
-        mirtal::CircularState state;
-        for (int run = 0; run < 47620; ++run) mirtal::RunCircular(fields, state, r);
+        const calculations::CircularFields fields{.metalIndex = 0, .lambdaMin = "0.03125", .lambdaMax = "0.046875"};
+        calculations::CircularState state;
+        for (int run = 0; run < 47620; ++run) calculations::RunCircular(fields, state, r);
     });
     Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(),
-                      [](Receiver& r) { zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "1000000"), r); });
+                      [](Receiver& r) { calculations::RunCoaxial(WithPoints(calculations::CoaxialDefaults(), "1000000"), r); });
     Measure<Receiver>(("rectangular, N = 3000000" + tag).c_str(), [](Receiver& r) {
-        zorbaks::RunRectangular(WithPoints(zorbaks::RectangularDefaults(), "3000000"), r);
+        calculations::RunRectangular(WithPoints(calculations::RectangularDefaults(), "3000000"), r);
     });
 }
 
@@ -95,7 +95,7 @@ void MeasureRefusal() {
     FormattingReceiver receiver;
     const auto start = std::chrono::steady_clock::now();
     try {
-        zorbaks::RunCoaxial(WithPoints(zorbaks::CoaxialDefaults(), "2e7"), receiver);
+        calculations::RunCoaxial(WithPoints(calculations::CoaxialDefaults(), "2e7"), receiver);
     } catch (const common::ETooManyPoints&) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -135,7 +135,7 @@ void MeasureJobs() {
     std::printf("\ncoaxial sweeps, best of the runs, 1 job against %d (blocks from %lld points)\n", common::SweepJobs(),
                 static_cast<long long>(common::kParallelSweepFrom));
     for (const char* n : {"1000", "4000", "8000", "16000", "32000", "64000", "256000", "1000000"}) {
-        const zorbaks::LineFields fields = WithPoints(zorbaks::CoaxialDefaults(), n);
+        const calculations::LineFields fields = WithPoints(calculations::CoaxialDefaults(), n);
         const auto best = [&]<class Receiver>(int jobs, Receiver*) {
             common::SetSweepJobs(jobs);
             double fastest = 1e9;
@@ -143,7 +143,7 @@ void MeasureJobs() {
             for (int run = 0; run < runs; ++run) {
                 Receiver r;
                 const auto start = std::chrono::steady_clock::now();
-                zorbaks::RunCoaxial(fields, r);
+                calculations::RunCoaxial(fields, r);
                 const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
                 fastest = std::min(fastest, elapsed.count());
             }

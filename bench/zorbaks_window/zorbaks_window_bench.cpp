@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
     std::printf("start-up resident            %.0f MiB\n", startRss);
 
     for (const std::string& count : counts) {
-        zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+        calculations::LineFields fields = calculations::CoaxialDefaults();
         fields.points = count;
         FormattingReceiver bare;
         double start = CpuSeconds();
         try {
-            zorbaks::RunCoaxial(fields, bare);
+            calculations::RunCoaxial(fields, bare);
         } catch (const std::exception& error) {
             std::printf("N = %s: %s\n", count.c_str(), error.what());
             continue;
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
             SummingReceiver sums;
             QElapsedTimer timer;
             timer.start();
-            zorbaks::RunCoaxial(fields, sums);
+            calculations::RunCoaxial(fields, sums);
             const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
             common::SetSweepJobs(0);
             return sums.sum != 0 ? seconds : -1;

@@ -13,7 +13,7 @@ namespace {
 
 namespace example = worked::circular;
 
-mirtal::CircularFields WorkedExample() {
+calculations::CircularFields WorkedExample() {
     return {.length = example::kLength,
             .amplitude = example::kAmplitude,
             .radius = example::kRadius,
@@ -27,18 +27,18 @@ struct Outcome {
     std::string error;  // empty when the sweep ended normally
 };
 
-Outcome Circular(mirtal::CircularState& state, const mirtal::CircularFields& fields,
+Outcome Circular(calculations::CircularState& state, const calculations::CircularFields& fields,
                  std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     RecordingReceiver receiver;
     Outcome outcome;
-    outcome.error = ErrorMessageOf([&] { mirtal::RunCircular(fields, state, receiver, maxPoints); });
+    outcome.error = ErrorMessageOf([&] { calculations::RunCircular(fields, state, receiver, maxPoints); });
     outcome.points = receiver.points;
     return outcome;
 }
 
 // As in a freshly started window: no metal chosen before.
-Outcome Circular(const mirtal::CircularFields& fields, std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
-    mirtal::CircularState fresh;
+Outcome Circular(const calculations::CircularFields& fields, std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
+    calculations::CircularState fresh;
     return Circular(fresh, fields, maxPoints);
 }
 
@@ -74,7 +74,7 @@ TEST(CircularSweep, WorkedExampleGivesTwentyOnePointsAcrossTheBand) {
 // Variations of the worked example, each checked on its first point.
 struct Variation {
     const char* name;
-    void (*change)(mirtal::CircularFields&);
+    void (*change)(calculations::CircularFields&);
     std::size_t points;
     const char* firstFrequency;
     const char* firstAmplitude;
@@ -82,25 +82,25 @@ struct Variation {
 };
 
 const Variation kVariations[] = {
-    {"brass", [](mirtal::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency, example::kFirstAmplitudeBrass, example::kFirst.phase},
-    {"silver", [](mirtal::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency, example::kFirstAmplitudeSilver, example::kFirst.phase},
-    {"zero length", [](mirtal::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, "0"},
-    {"negative length", [](mirtal::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
-    {"negative radius", [](mirtal::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
-    {"swapped band", [](mirtal::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, example::kLast.frequency, nullptr, nullptr},
-    {"equal wavelengths", [](mirtal::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
+    {"brass", [](calculations::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency, example::kFirstAmplitudeBrass, example::kFirst.phase},
+    {"silver", [](calculations::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency, example::kFirstAmplitudeSilver, example::kFirst.phase},
+    {"zero length", [](calculations::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, "0"},
+    {"negative length", [](calculations::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
+    {"negative radius", [](calculations::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
+    {"swapped band", [](calculations::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, example::kLast.frequency, nullptr, nullptr},
+    {"equal wavelengths", [](calculations::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // 6 GHz to 6 GHz + 8 Hz: the step is 0.4 Hz and the points run on to fmax + 1 Hz.
-    {"band 8 Hz wide", [](mirtal::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999993333333"; }, 23, "6000000000", nullptr, nullptr},
-    {"blanks around numbers", [](mirtal::CircularFields& f) { f.length = " 10 "; f.radius = "17.0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
+    {"band 8 Hz wide", [](calculations::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999993333333"; }, 23, "6000000000", nullptr, nullptr},
+    {"blanks around numbers", [](calculations::CircularFields& f) { f.length = " 10 "; f.radius = "17.0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // A band a few ulps wide: a step far below half an ulp of f leaves f
     // where it is, and the sweep ends after its one point.
-    {"band a few ulps wide", [](mirtal::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999999999999"; }, 1, "6000000000", nullptr, nullptr},
+    {"band a few ulps wide", [](calculations::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999999999999"; }, 1, "6000000000", nullptr, nullptr},
 };
 
 TEST(CircularSweep, VariationsOfTheWorkedExample) {
     for (const Variation& v : kVariations) {
         SCOPED_TRACE(v.name);
-        mirtal::CircularFields fields = WorkedExample();
+        calculations::CircularFields fields = WorkedExample();
         v.change(fields);
         const Outcome run = Circular(fields);
         ASSERT_EQ(run.error, "");
@@ -116,38 +116,38 @@ TEST(CircularSweep, VariationsOfTheWorkedExample) {
 }
 
 TEST(CircularSweep, ZeroLengthGivesZeroPhaseAtEveryPoint) {
-    mirtal::CircularFields fields = WorkedExample();
+    calculations::CircularFields fields = WorkedExample();
     fields.length = "0";
     for (const common::SweepPoint& p : Circular(fields).points) EXPECT_EQ(p.phase, 0.0);
 }
 
 struct Failure {
     const char* name;
-    void (*change)(mirtal::CircularFields&);
+    void (*change)(calculations::CircularFields&);
     const char* message;
 };
 
 const Failure kFailures[] = {
-    {"empty minimum wavelength", [](mirtal::CircularFields& f) { f.lambdaMin = ""; }, "'' is not a valid floating point value"},
-    {"amplitude not a number", [](mirtal::CircularFields& f) { f.amplitude = "abc"; }, "'abc' is not a valid floating point value"},
-    {"comma under a point separator", [](mirtal::CircularFields& f) { f.length = " 1,5 "; }, "' 1,5 ' is not a valid floating point value"},
-    {"radius too large for a double", [](mirtal::CircularFields& f) { f.radius = "1e400"; }, "Floating point overflow"},
-    {"maximum wavelength 0", [](mirtal::CircularFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero"},
-    {"minimum wavelength 0", [](mirtal::CircularFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero"},
-    {"radius 0", [](mirtal::CircularFields& f) { f.radius = "0"; }, "Floating point division by zero"},
-    {"band starts below cut-off", [](mirtal::CircularFields& f) { f.lambdaMax = "0.0625"; }, "Invalid floating point operation"},
-    {"negative maximum wavelength", [](mirtal::CircularFields& f) { f.lambdaMax = "-0.046875"; }, "Invalid floating point operation"},
-    {"no metal ever selected", [](mirtal::CircularFields& f) { f.metalIndex = -1; }, "Floating point division by zero"},
+    {"empty minimum wavelength", [](calculations::CircularFields& f) { f.lambdaMin = ""; }, "'' is not a valid floating point value"},
+    {"amplitude not a number", [](calculations::CircularFields& f) { f.amplitude = "abc"; }, "'abc' is not a valid floating point value"},
+    {"comma under a point separator", [](calculations::CircularFields& f) { f.length = " 1,5 "; }, "' 1,5 ' is not a valid floating point value"},
+    {"radius too large for a double", [](calculations::CircularFields& f) { f.radius = "1e400"; }, "Floating point overflow"},
+    {"maximum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero"},
+    {"minimum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero"},
+    {"radius 0", [](calculations::CircularFields& f) { f.radius = "0"; }, "Floating point division by zero"},
+    {"band starts below cut-off", [](calculations::CircularFields& f) { f.lambdaMax = "0.0625"; }, "Invalid floating point operation"},
+    {"negative maximum wavelength", [](calculations::CircularFields& f) { f.lambdaMax = "-0.046875"; }, "Invalid floating point operation"},
+    {"no metal ever selected", [](calculations::CircularFields& f) { f.metalIndex = -1; }, "Floating point division by zero"},
     // The band is so narrow that its estimated count passes the limit, but
     // it starts below the cut-off: the first point fails, and that error is
     // what the run reports, not the limit.
-    {"narrow band below cut-off", [](mirtal::CircularFields& f) { f.metalIndex = -1; f.lambdaMax = "0.2142874576959"; f.lambdaMin = "0.21428745769589916"; }, "Invalid floating point operation"},
+    {"narrow band below cut-off", [](calculations::CircularFields& f) { f.metalIndex = -1; f.lambdaMax = "0.2142874576959"; f.lambdaMin = "0.21428745769589916"; }, "Invalid floating point operation"},
 };
 
 TEST(CircularSweep, FailuresEndTheRunBeforeAnyPoint) {
     for (const Failure& failure : kFailures) {
         SCOPED_TRACE(failure.name);
-        mirtal::CircularFields fields = WorkedExample();
+        calculations::CircularFields fields = WorkedExample();
         failure.change(fields);
         const Outcome run = Circular(fields);
         EXPECT_EQ(run.error, failure.message);
@@ -156,8 +156,8 @@ TEST(CircularSweep, FailuresEndTheRunBeforeAnyPoint) {
 }
 
 TEST(CircularSweep, ConductivityCarriesOverToCalculationsWithoutASelection) {
-    mirtal::CircularState state;
-    mirtal::CircularFields fields = WorkedExample();
+    calculations::CircularState state;
+    calculations::CircularFields fields = WorkedExample();
     fields.metalIndex = -1;
     EXPECT_EQ(Circular(state, fields).error, "Floating point division by zero");
 
@@ -181,7 +181,7 @@ TEST(CircularSweep, ConductivityCarriesOverToCalculationsWithoutASelection) {
 TEST(CircularSweep, ReversedBandNarrowerThanOneHertzStopsAtTheLimit) {
     // fmin = 6000000000.6 Hz above fmax = 6 GHz: the step is −0.03 Hz and
     // every frequency passes the fmax + 1 test, so only the bound ends it.
-    mirtal::CircularFields fields = WorkedExample();
+    calculations::CircularFields fields = WorkedExample();
     fields.lambdaMax = "0.049999999995";
     fields.lambdaMin = "0.05";
     const Outcome run = Circular(fields, 1000000);

@@ -9,9 +9,9 @@ namespace {
 using common::Summary;
 namespace example = worked::coaxial;
 
-LineOutcome Coaxial(void (*change)(zorbaks::LineFields&) = nullptr,
+LineOutcome Coaxial(void (*change)(calculations::LineFields&) = nullptr,
                     std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
-    return RunChangedDefaults(zorbaks::RunCoaxial, zorbaks::CoaxialDefaults(), change, maxPoints);
+    return RunChangedDefaults(calculations::RunCoaxial, calculations::CoaxialDefaults(), change, maxPoints);
 }
 
 TEST(CoaxialSweep, DefaultTexts) {
@@ -30,35 +30,35 @@ TEST(CoaxialSweep, DefaultTexts) {
 
 const LineCase kCases[] = {
     // Point counts.
-    {"N = 1", [](zorbaks::LineFields& f) { f.points = "1"; }, "", 6, 1},
-    {"N = 2", [](zorbaks::LineFields& f) { f.points = "2"; }, "", 6, 2},
-    {"N = 2.5", [](zorbaks::LineFields& f) { f.points = "2.5"; }, "", 6, 3},
-    {"N = 1000", [](zorbaks::LineFields& f) { f.points = "1000"; }, "", 6, 998},
-    {"N = 1e6000 reads as infinity: zero step", [](zorbaks::LineFields& f) { f.points = "1e6000"; }, "", 6, 1},
-    {"swapped wavelengths", [](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); }, "", 6, 1},
-    {"empty amplitude field", [](zorbaks::LineFields& f) { f.amplitude = ""; }, "", 6, 100},
-    {"b < a", [](zorbaks::LineFields& f) { f.b = "2e-3"; }, "", 6, 100},
+    {"N = 1", [](calculations::LineFields& f) { f.points = "1"; }, "", 6, 1},
+    {"N = 2", [](calculations::LineFields& f) { f.points = "2"; }, "", 6, 2},
+    {"N = 2.5", [](calculations::LineFields& f) { f.points = "2.5"; }, "", 6, 3},
+    {"N = 1000", [](calculations::LineFields& f) { f.points = "1000"; }, "", 6, 998},
+    {"N = 1e6000 reads as infinity: zero step", [](calculations::LineFields& f) { f.points = "1e6000"; }, "", 6, 1},
+    {"swapped wavelengths", [](calculations::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); }, "", 6, 1},
+    {"empty amplitude field", [](calculations::LineFields& f) { f.amplitude = ""; }, "", 6, 100},
+    {"b < a", [](calculations::LineFields& f) { f.b = "2e-3"; }, "", 6, 100},
     // Failures, in the order of the steps.
-    {"E too large for a double", [](zorbaks::LineFields& f) { f.amplitude = "1e400"; }, "Floating point overflow", 0, 0},
-    {"digits beyond the extended range", [](zorbaks::LineFields& f) { f.length = "1e5000"; }, "Floating point overflow", 0, 0},
-    {"empty maximum wavelength", [](zorbaks::LineFields& f) { f.lambdaMax = ""; }, "Floating point division by zero", 0, 0},
-    {"minimum wavelength 0", [](zorbaks::LineFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero", 0, 0},
-    {"empty pulse time", [](zorbaks::LineFields& f) { f.pulse = ""; }, "Floating point division by zero", 0, 0},
-    {"conductivity 0", [](zorbaks::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 2, 0},
-    {"b = 0", [](zorbaks::LineFields& f) { f.b = "0"; }, "Floating point division by zero", 2, 0},
-    {"negative conductivity", [](zorbaks::LineFields& f) { f.conductivity = "-2.7e+7"; }, "Invalid floating point operation", 2, 0},
-    {"a = 0", [](zorbaks::LineFields& f) { f.a = "0"; }, "Floating point division by zero", 2, 0},
-    {"b / a < 0", [](zorbaks::LineFields& f) { f.a = "-5e-3"; }, "Invalid floating point operation", 2, 0},
-    {"b = a", [](zorbaks::LineFields& f) { f.b = "5e-3"; }, "Floating point division by zero", 2, 0},
-    {"negative minimum wavelength", [](zorbaks::LineFields& f) { f.lambdaMin = "-36e-3"; }, "Invalid floating point operation", 3, 0},
-    {"phase length beyond 2^63 turns", [](zorbaks::LineFields& f) { f.length = "1e30"; }, "Invalid floating point operation", 4, 0},
-    {"N = 0", [](zorbaks::LineFields& f) { f.points = "0"; }, "Floating point division by zero", 6, 0},
-    {"empty point count", [](zorbaks::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
-    {"N = -100: second frequency negative", [](zorbaks::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
-    {"N = -1000: third frequency negative", [](zorbaks::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 2},
+    {"E too large for a double", [](calculations::LineFields& f) { f.amplitude = "1e400"; }, "Floating point overflow", 0, 0},
+    {"digits beyond the extended range", [](calculations::LineFields& f) { f.length = "1e5000"; }, "Floating point overflow", 0, 0},
+    {"empty maximum wavelength", [](calculations::LineFields& f) { f.lambdaMax = ""; }, "Floating point division by zero", 0, 0},
+    {"minimum wavelength 0", [](calculations::LineFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero", 0, 0},
+    {"empty pulse time", [](calculations::LineFields& f) { f.pulse = ""; }, "Floating point division by zero", 0, 0},
+    {"conductivity 0", [](calculations::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 2, 0},
+    {"b = 0", [](calculations::LineFields& f) { f.b = "0"; }, "Floating point division by zero", 2, 0},
+    {"negative conductivity", [](calculations::LineFields& f) { f.conductivity = "-2.7e+7"; }, "Invalid floating point operation", 2, 0},
+    {"a = 0", [](calculations::LineFields& f) { f.a = "0"; }, "Floating point division by zero", 2, 0},
+    {"b / a < 0", [](calculations::LineFields& f) { f.a = "-5e-3"; }, "Invalid floating point operation", 2, 0},
+    {"b = a", [](calculations::LineFields& f) { f.b = "5e-3"; }, "Floating point division by zero", 2, 0},
+    {"negative minimum wavelength", [](calculations::LineFields& f) { f.lambdaMin = "-36e-3"; }, "Invalid floating point operation", 3, 0},
+    {"phase length beyond 2^63 turns", [](calculations::LineFields& f) { f.length = "1e30"; }, "Invalid floating point operation", 4, 0},
+    {"N = 0", [](calculations::LineFields& f) { f.points = "0"; }, "Floating point division by zero", 6, 0},
+    {"empty point count", [](calculations::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
+    {"N = -100: second frequency negative", [](calculations::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
+    {"N = -1000: third frequency negative", [](calculations::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 2},
     // The sweep bound.
-    {"N = 1e20 cannot move f: one point", [](zorbaks::LineFields& f) { f.points = "1e20"; }, "", 6, 1},
-    {"N needing a million points, limit a million", [](zorbaks::LineFields& f) { f.points = "1003000"; }, "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
+    {"N = 1e20 cannot move f: one point", [](calculations::LineFields& f) { f.points = "1e20"; }, "", 6, 1},
+    {"N needing a million points, limit a million", [](calculations::LineFields& f) { f.points = "1003000"; }, "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
     {"limit equal to the point count", nullptr, "", 6, 100, 100},
     {"limit one short of the point count", nullptr, "Too many sweep points (the limit is 99)", 6, 0, 99},
 };
@@ -74,13 +74,13 @@ TEST(CoaxialSweep, OutcomesByInput) {
 }
 
 TEST(CoaxialSweep, SwappedWavelengthsGiveOnePointAtTheUpperFrequency) {
-    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
+    const LineOutcome run = Coaxial([](calculations::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); });
     EXPECT_EQ(run.received.summaryText(Summary::Fmax), example::kSummary[1]);
     EXPECT_EQ(RecordingReceiver::Text(run.received.points.at(0).frequency), example::kSummary[0]);
 }
 
 TEST(CoaxialSweep, TwoPointsAreFminAndFminPlusFmid) {
-    const LineOutcome run = Coaxial([](zorbaks::LineFields& f) { f.points = "2"; });
+    const LineOutcome run = Coaxial([](calculations::LineFields& f) { f.points = "2"; });
     ASSERT_EQ(run.received.points.size(), 2u);
     const double fmin = *run.received.summary[1], fmax = *run.received.summary[0];
     EXPECT_EQ(run.received.points[1].frequency, fmin + (fmax + fmin) / 2);
@@ -88,31 +88,31 @@ TEST(CoaxialSweep, TwoPointsAreFminAndFminPlusFmid) {
 
 TEST(CoaxialSweep, SignsOfTheFigures) {
     // A negative length gives fractions in (−1, 0], so phase figures in (−6.28, 0].
-    const LineOutcome negativeL = Coaxial([](zorbaks::LineFields& f) { f.length = "-3.5"; });
+    const LineOutcome negativeL = Coaxial([](calculations::LineFields& f) { f.length = "-3.5"; });
     ASSERT_EQ(negativeL.received.points.size(), 100u);
     for (const common::SweepPoint& p : negativeL.received.points) {
         EXPECT_LE(p.phase, 0.0);
         EXPECT_GT(p.phase, -6.28);
     }
-    const LineOutcome zeroL = Coaxial([](zorbaks::LineFields& f) { f.length = "0"; });
+    const LineOutcome zeroL = Coaxial([](calculations::LineFields& f) { f.length = "0"; });
     for (const common::SweepPoint& p : zeroL.received.points) EXPECT_EQ(p.phase, 0.0);
     // b < a makes ln(b / a) and every amplitude figure negative.
-    const LineOutcome thin = Coaxial([](zorbaks::LineFields& f) { f.b = "2e-3"; });
+    const LineOutcome thin = Coaxial([](calculations::LineFields& f) { f.b = "2e-3"; });
     for (const common::SweepPoint& p : thin.received.points) EXPECT_LT(p.amplitude, 0.0);
 }
 
 TEST(CoaxialSweep, LenientReadingUsesTheDigitsBeforeAMalformedCharacter) {
     // "100x" reads as 100 and "3.5 m" as 35: the run goes on with those numbers.
-    const LineOutcome typed = Coaxial([](zorbaks::LineFields& f) { f.points = "100x"; });
+    const LineOutcome typed = Coaxial([](calculations::LineFields& f) { f.points = "100x"; });
     EXPECT_EQ(typed.received.points.size(), 100u);
-    const LineOutcome spaced = Coaxial([](zorbaks::LineFields& f) { f.length = "35"; });
-    const LineOutcome suffixed = Coaxial([](zorbaks::LineFields& f) { f.length = "3.5 m"; });
+    const LineOutcome spaced = Coaxial([](calculations::LineFields& f) { f.length = "35"; });
+    const LineOutcome suffixed = Coaxial([](calculations::LineFields& f) { f.length = "3.5 m"; });
     EXPECT_EQ(suffixed.received.points.back().phase, spaced.received.points.back().phase);
 }
 
 // Both wavelengths and the conductivity negative with fmin < fmax: every
 // point stays computable while f walks away downward.
-void RunAway(zorbaks::LineFields& f) {
+void RunAway(calculations::LineFields& f) {
     f.lambdaMax = "-36e-3";
     f.lambdaMin = "-30";
     f.conductivity = "-2.7e+7";
@@ -132,10 +132,10 @@ struct CountedRun {
 };
 
 CountedRun CountCoaxial(const char* points, std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
-    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+    calculations::LineFields fields = calculations::CoaxialDefaults();
     fields.points = points;
     CountedRun run;
-    run.error = ErrorMessageOf([&] { zorbaks::RunCoaxial(fields, run.received, maxPoints); });
+    run.error = ErrorMessageOf([&] { calculations::RunCoaxial(fields, run.received, maxPoints); });
     return run;
 }
 

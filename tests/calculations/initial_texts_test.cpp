@@ -45,21 +45,21 @@ std::optional<std::string> EditText(const std::string& design, const std::string
 
 struct LineEdit {
     const char* name;
-    std::string zorbaks::LineFields::*field;
+    std::string calculations::LineFields::*field;
 };
 
 TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
     const std::string design = ReadDesign("zorbaks/form1.ui");
     ASSERT_FALSE(design.empty());
-    using F = zorbaks::LineFields;
+    using F = calculations::LineFields;
     const LineEdit coaxial[] = {{"Edit17", &F::points}, {"Edit1", &F::amplitude},     {"Edit2", &F::length},
                                 {"Edit3", &F::a},       {"Edit4", &F::b},             {"Edit5", &F::lambdaMin},
                                 {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity}, {"Edit15", &F::pulse}};
     const LineEdit rectangular[] = {{"Edit17", &F::points},  {"Edit7", &F::amplitude},     {"Edit8", &F::length},
                                     {"Edit9", &F::a},        {"Edit10", &F::b},            {"Edit11", &F::lambdaMin},
                                     {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity}, {"Edit16", &F::pulse}};
-    const F coaxialDefaults = zorbaks::CoaxialDefaults();
-    const F rectangularDefaults = zorbaks::RectangularDefaults();
+    const F coaxialDefaults = calculations::CoaxialDefaults();
+    const F rectangularDefaults = calculations::RectangularDefaults();
     for (const LineEdit& edit : coaxial)
         EXPECT_EQ(EditText(design, edit.name), coaxialDefaults.*edit.field) << edit.name;
     for (const LineEdit& edit : rectangular)
@@ -69,13 +69,13 @@ TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
 TEST(InitialTexts, MirtalStartsWithTheCalculationDefaults) {
     const std::string design = ReadDesign("mirtal/form1.ui");
     ASSERT_FALSE(design.empty());
-    const mirtal::CircularFields defaults;
+    const calculations::CircularFields defaults;
     const struct {
         const char* name;
-        std::string mirtal::CircularFields::*field;
-    } edits[] = {{"Edit1", &mirtal::CircularFields::length},    {"Edit5", &mirtal::CircularFields::amplitude},
-                 {"Edit2", &mirtal::CircularFields::radius},    {"Edit3", &mirtal::CircularFields::lambdaMax},
-                 {"Edit4", &mirtal::CircularFields::lambdaMin}};
+        std::string calculations::CircularFields::*field;
+    } edits[] = {{"Edit1", &calculations::CircularFields::length},    {"Edit5", &calculations::CircularFields::amplitude},
+                 {"Edit2", &calculations::CircularFields::radius},    {"Edit3", &calculations::CircularFields::lambdaMax},
+                 {"Edit4", &calculations::CircularFields::lambdaMin}};
     for (const auto& edit : edits) EXPECT_EQ(EditText(design, edit.name), defaults.*edit.field) << edit.name;
 }
 

@@ -16,7 +16,7 @@ struct LineOutcome {
 };
 
 template <class Calculation>
-LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
+LineOutcome RunLine(Calculation calculation, const calculations::LineFields& fields,
                     std::int64_t maxPoints = common::kDefaultMaxSweepPoints) {
     LineOutcome outcome;
     outcome.error = ErrorMessageOf([&] { calculation(fields, outcome.received, maxPoints); });
@@ -25,8 +25,8 @@ LineOutcome RunLine(Calculation calculation, const zorbaks::LineFields& fields,
 
 // Runs the calculation on its column's initial texts, changed by `change`.
 template <class Calculation>
-LineOutcome RunChangedDefaults(Calculation calculation, zorbaks::LineFields fields,
-                               void (*change)(zorbaks::LineFields&), std::int64_t maxPoints) {
+LineOutcome RunChangedDefaults(Calculation calculation, calculations::LineFields fields,
+                               void (*change)(calculations::LineFields&), std::int64_t maxPoints) {
     if (change) change(fields);
     return RunLine(calculation, fields, maxPoints);
 }
@@ -45,7 +45,7 @@ void ExpectSummaries(const RecordingReceiver& r, const Texts& texts) {
 // A change to the default fields, with what the run must then deliver.
 struct LineCase {
     const char* name;
-    void (*change)(zorbaks::LineFields&);
+    void (*change)(calculations::LineFields&);
     const char* error;           // "" for a normal end
     std::size_t summaries;       // labels set before the end
     std::size_t points;          // points delivered

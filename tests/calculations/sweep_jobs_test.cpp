@@ -82,7 +82,7 @@ struct Band {
 // with some probability; a point count N of 40,000 to 400,000, sometimes
 // negative (a downward sweep), against a bound of 20,000 to 300,000 points.
 // The band takes about N · (fmax − fmin) / (fmax + fmin) points.
-zorbaks::LineFields DrawLine(Draw& draw, zorbaks::LineFields fields, const Band& band) {
+calculations::LineFields DrawLine(Draw& draw, calculations::LineFields fields, const Band& band) {
     fields.points = draw.number(4.6, 5.6, 0.3);
     if (draw.chance(0.3)) fields.length = draw.number(-1, 2);
     if (draw.chance(0.1)) fields.a = draw.number(-3, -1.5, 0.2);
@@ -95,11 +95,11 @@ zorbaks::LineFields DrawLine(Draw& draw, zorbaks::LineFields fields, const Band&
 }
 
 template <class Calculation>
-void CompareLine(Calculation calculation, zorbaks::LineFields (*defaults)(), const Band& band, unsigned seed) {
+void CompareLine(Calculation calculation, calculations::LineFields (*defaults)(), const Band& band, unsigned seed) {
     Draw draw(seed);
     Tally tally;
     for (int run = 0; run < 40; ++run) {
-        const zorbaks::LineFields fields = DrawLine(draw, defaults(), band);
+        const calculations::LineFields fields = DrawLine(draw, defaults(), band);
         const std::int64_t maxPoints = draw.whole(20000, 300000);
         SCOPED_TRACE("N " + fields.points + ", L " + fields.length + ", a " + fields.a + ", b " + fields.b +
                      ", lambda " + fields.lambdaMin + " to " + fields.lambdaMax + ", sigma " + fields.conductivity +
@@ -118,12 +118,12 @@ void CompareLine(Calculation calculation, zorbaks::LineFields (*defaults)(), con
 }
 
 TEST(SweepJobs, CoaxialOnRandomTexts) {
-    CompareLine(zorbaks::RunCoaxial, zorbaks::CoaxialDefaults, {-2, -1, -1, 1.5}, 11);
+    CompareLine(calculations::RunCoaxial, calculations::CoaxialDefaults, {-2, -1, -1, 1.5}, 11);
 }
 
 // Mostly above the cut-off wavelength 2a = 0.116 m of the initial texts.
 TEST(SweepJobs, RectangularOnRandomTexts) {
-    CompareLine(zorbaks::RunRectangular, zorbaks::RectangularDefaults, {-1.4, -1.25, -1.05, -0.95}, 12);
+    CompareLine(calculations::RunRectangular, calculations::RectangularDefaults, {-1.4, -1.25, -1.05, -0.95}, 12);
 }
 
 // The circular sweep has 21 points unless its band is under 1 Hz wide and
@@ -135,9 +135,9 @@ TEST(SweepJobs, CircularOnRandomTexts) {
     Draw draw(13);
     Tally tally;
     // The conductivity carries from one run to the next, as in a window.
-    mirtal::CircularState serialState, parallelState;
+    calculations::CircularState serialState, parallelState;
     for (int run = 0; run < 40; ++run) {
-        mirtal::CircularFields fields;
+        calculations::CircularFields fields;
         const double radius = draw.uniform(5, 30);  // mm
         const double fc = 3e8 / (2 * std::numbers::pi * radius / 1000 / 1.841);
         const double lambda = 3e8 / (fc + draw.uniform(-50, 800));
@@ -150,10 +150,10 @@ TEST(SweepJobs, CircularOnRandomTexts) {
         SCOPED_TRACE("radius " + fields.radius + ", metal " + std::to_string(fields.metalIndex) + ", lambda " +
                      fields.lambdaMin + " to " + fields.lambdaMax + ", max " + std::to_string(maxPoints));
         const auto both = OnOneAndOnFour([&, first = true]() mutable {
-            mirtal::CircularState& state = first ? serialState : parallelState;
+            calculations::CircularState& state = first ? serialState : parallelState;
             first = false;
             Outcome outcome;
-            outcome.error = ErrorMessageOf([&] { mirtal::RunCircular(fields, state, outcome.received, maxPoints); });
+            outcome.error = ErrorMessageOf([&] { calculations::RunCircular(fields, state, outcome.received, maxPoints); });
             return outcome;
         });
         ExpectSame(both.serial, both.parallel);

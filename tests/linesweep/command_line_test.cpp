@@ -16,24 +16,24 @@ SweepRequest Parse(std::vector<std::string_view> args) {
 
 struct LineField {
     std::string_view option;
-    std::string zorbaks::LineFields::*member;
+    std::string calculations::LineFields::*member;
 };
 
 constexpr LineField kLineFields[] = {
-    {"--points", &zorbaks::LineFields::points},
-    {"--amplitude", &zorbaks::LineFields::amplitude},
-    {"--length", &zorbaks::LineFields::length},
-    {"--a", &zorbaks::LineFields::a},
-    {"--b", &zorbaks::LineFields::b},
-    {"--lambda-min", &zorbaks::LineFields::lambdaMin},
-    {"--lambda-max", &zorbaks::LineFields::lambdaMax},
-    {"--conductivity", &zorbaks::LineFields::conductivity},
-    {"--pulse", &zorbaks::LineFields::pulse},
+    {"--points", &calculations::LineFields::points},
+    {"--amplitude", &calculations::LineFields::amplitude},
+    {"--length", &calculations::LineFields::length},
+    {"--a", &calculations::LineFields::a},
+    {"--b", &calculations::LineFields::b},
+    {"--lambda-min", &calculations::LineFields::lambdaMin},
+    {"--lambda-max", &calculations::LineFields::lambdaMax},
+    {"--conductivity", &calculations::LineFields::conductivity},
+    {"--pulse", &calculations::LineFields::pulse},
 };
 
 TEST(CommandLine, EachLineOptionSetsOnlyItsField) {
     for (const auto& [command, defaults] :
-         {std::pair{"coaxial", zorbaks::CoaxialDefaults()}, std::pair{"rectangular", zorbaks::RectangularDefaults()}}) {
+         {std::pair{"coaxial", calculations::CoaxialDefaults()}, std::pair{"rectangular", calculations::RectangularDefaults()}}) {
         for (const LineField& field : kLineFields) {
             const SweepRequest request = Parse({command, field.option, "X"});
             for (const LineField& other : kLineFields) {
@@ -47,19 +47,19 @@ TEST(CommandLine, EachLineOptionSetsOnlyItsField) {
 
 struct CircularField {
     std::string_view option;
-    std::string mirtal::CircularFields::*member;
+    std::string calculations::CircularFields::*member;
 };
 
 constexpr CircularField kCircularFields[] = {
-    {"--length", &mirtal::CircularFields::length},
-    {"--amplitude", &mirtal::CircularFields::amplitude},
-    {"--radius", &mirtal::CircularFields::radius},
-    {"--lambda-max", &mirtal::CircularFields::lambdaMax},
-    {"--lambda-min", &mirtal::CircularFields::lambdaMin},
+    {"--length", &calculations::CircularFields::length},
+    {"--amplitude", &calculations::CircularFields::amplitude},
+    {"--radius", &calculations::CircularFields::radius},
+    {"--lambda-max", &calculations::CircularFields::lambdaMax},
+    {"--lambda-min", &calculations::CircularFields::lambdaMin},
 };
 
 TEST(CommandLine, EachCircularOptionSetsOnlyItsField) {
-    const mirtal::CircularFields defaults;
+    const calculations::CircularFields defaults;
     for (const CircularField& field : kCircularFields) {
         const SweepRequest request = Parse({"circular", field.option, "X"});
         for (const CircularField& other : kCircularFields) {

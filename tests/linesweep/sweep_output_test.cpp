@@ -41,10 +41,10 @@ struct InMemory : common::LineReceiver {
 
 // About a megabyte: the program's buffer is written out many times over.
 TEST(Linesweep, LongSweepReachesStandardOutputWhole) {
-    zorbaks::LineFields fields = zorbaks::CoaxialDefaults();
+    calculations::LineFields fields = calculations::CoaxialDefaults();
     fields.points = "20000";
     InMemory expected;
-    zorbaks::RunCoaxial(fields, expected);
+    calculations::RunCoaxial(fields, expected);
 
     const ProgramRun run = RunLinesweep({"coaxial", "--points", "20000"}, InLocale("C"));
     EXPECT_EQ(run.status, 0);

@@ -112,7 +112,7 @@ TEST_P(ColumnRunTest, DefaultTextsFillTheColumnsOwnTargetsOnly) {
 
 TEST_P(ColumnRunTest, SecondRunAppendsLinesAndMergesPointsByFrequency) {
     const Column& column = *GetParam()->column;
-    zorbaks::LineFields second = column.defaults();
+    calculations::LineFields second = column.defaults();
     second.points = "50";
     second.conductivity = "1e7";
     const QList<QPointF> firstAmplitudes = AmplitudePoints(column, column.defaults());

@@ -19,8 +19,8 @@ const Column kCoaxial{"Coaxial",
                       "Memo1",
                       "Form2",
                       "Form3",
-                      zorbaks::RunCoaxial,
-                      zorbaks::CoaxialDefaults};
+                      calculations::RunCoaxial,
+                      calculations::CoaxialDefaults};
 
 const Column kRectangular{"Rectangular",
                           "Button3",
@@ -33,8 +33,8 @@ const Column kRectangular{"Rectangular",
                           "Memo2",
                           "Form4",
                           "Form5",
-                          zorbaks::RunRectangular,
-                          zorbaks::RectangularDefaults};
+                          calculations::RunRectangular,
+                          calculations::RectangularDefaults};
 
 ZorbaksWindowTest::ZorbaksWindowTest() : windows(OpenZorbaksWindows()) {
     qtshared::SetErrorPresenter([this](const QString& text, const QString& title) { shown.append({text, title}); });
@@ -90,7 +90,7 @@ struct PointList : common::LineReceiver {
 };
 
 template <class Y>
-QList<QPointF> Points(const Column& column, const zorbaks::LineFields& fields, Y y) {
+QList<QPointF> Points(const Column& column, const calculations::LineFields& fields, Y y) {
     PointList list;
     column.run(fields, list, common::kDefaultMaxSweepPoints);
     QList<QPointF> result;
@@ -100,10 +100,10 @@ QList<QPointF> Points(const Column& column, const zorbaks::LineFields& fields, Y
 
 }  // namespace
 
-QList<QPointF> AmplitudePoints(const Column& column, const zorbaks::LineFields& fields) {
+QList<QPointF> AmplitudePoints(const Column& column, const calculations::LineFields& fields) {
     return Points(column, fields, [](const common::SweepPoint& p) { return p.amplitude; });
 }
 
-QList<QPointF> PhasePoints(const Column& column, const zorbaks::LineFields& fields) {
+QList<QPointF> PhasePoints(const Column& column, const calculations::LineFields& fields) {
     return Points(column, fields, [](const common::SweepPoint& p) { return p.phase; });
 }

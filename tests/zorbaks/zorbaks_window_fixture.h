@@ -53,8 +53,8 @@ struct Column {
     const char* frequencyMemo;               // on Form1
     const char* amplitudeWindow;
     const char* phaseWindow;
-    void (*run)(const zorbaks::LineFields&, common::LineReceiver&, std::int64_t);
-    zorbaks::LineFields (*defaults)();
+    void (*run)(const calculations::LineFields&, common::LineReceiver&, std::int64_t);
+    calculations::LineFields (*defaults)();
 };
 
 extern const Column kCoaxial;
@@ -95,5 +95,5 @@ protected:
 };
 
 // The points a calculation delivers for the given texts, run without windows.
-QList<QPointF> AmplitudePoints(const Column& column, const zorbaks::LineFields& fields);
-QList<QPointF> PhasePoints(const Column& column, const zorbaks::LineFields& fields);
+QList<QPointF> AmplitudePoints(const Column& column, const calculations::LineFields& fields);
+QList<QPointF> PhasePoints(const Column& column, const calculations::LineFields& fields);
