@@ -32,27 +32,30 @@ void RunCircular(const CircularFields& fields, CircularState& state, common::Swe
     const Stored step = (Ext(fmax) - fmin) / kCircularSteps;
 
     const Stored sigma = state.conductivity;
-    common::SweepBand(fmin, step, fmax, maxPoints, [&](const Stored f) {
-        // TE11 wall loss: α = 0.793·((fc/f)² + 0.418) / (a·√(1 − (fc/f)²)·√(λσ))
-        // in dB/m, with λ = c / f; A = α / 8.686 in Np/m.
-        // q = fc / f is formed afresh wherever it is used and never stored.
-        const Stored u = (fc / f) * (fc / f) + kCutoffTerm;
-        const Stored s = common::Sqrt(1 - (fc / f) * (fc / f));
-        const Stored r = common::Sqrt((kLightSpeed * sigma) / f);
-        const Ext numerator = kLossFactor * u;
-        const Ext denominator = (a * s) * r;
-        const Stored alpha = numerator / denominator;
-        const Stored A = alpha / kDecibelsPerNeper;
-        // Phase over L: β = 2π / λg with λg = λ / √(1 − (fc/f)²), reduced to
-        // one turn. The guide wavelength takes the root again in extended,
-        // not the rounded s.
-        const Stored lambda = kLightSpeed / f;
-        const Stored lambdaGuide = lambda / common::Sqrt(1 - (fc / f) * (fc / f));
-        const Stored beta = kTwoPi / lambdaGuide;
-        const Ext turns = (beta * L) / kTwoPi;
-        const Stored phi = (turns - common::IntPart(turns)) * kTwoPi;
-        return common::SweepPoint{f.value(), A.value(), phi.value()};
-    }, receiver);
+    common::SweepBand(
+        fmin, step, fmax, maxPoints,
+        [&](const Stored f) {
+            // TE11 wall loss: α = 0.793·((fc/f)² + 0.418) / (a·√(1 − (fc/f)²)·√(λσ))
+            // in dB/m, with λ = c / f; A = α / 8.686 in Np/m.
+            // q = fc / f is formed afresh wherever it is used and never stored.
+            const Stored u = (fc / f) * (fc / f) + kCutoffTerm;
+            const Stored s = common::Sqrt(1 - (fc / f) * (fc / f));
+            const Stored r = common::Sqrt((kLightSpeed * sigma) / f);
+            const Ext numerator = kLossFactor * u;
+            const Ext denominator = (a * s) * r;
+            const Stored alpha = numerator / denominator;
+            const Stored A = alpha / kDecibelsPerNeper;
+            // Phase over L: β = 2π / λg with λg = λ / √(1 − (fc/f)²), reduced to
+            // one turn. The guide wavelength takes the root again in extended,
+            // not the rounded s.
+            const Stored lambda = kLightSpeed / f;
+            const Stored lambdaGuide = lambda / common::Sqrt(1 - (fc / f) * (fc / f));
+            const Stored beta = kTwoPi / lambdaGuide;
+            const Ext turns = (beta * L) / kTwoPi;
+            const Stored phi = (turns - common::IntPart(turns)) * kTwoPi;
+            return common::SweepPoint{f.value(), A.value(), phi.value()};
+        },
+        receiver);
 }
 
 }  // namespace calculations

@@ -45,12 +45,8 @@ struct CoaxialLine {
 void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::int64_t maxPoints) {
     // E is read and stored but feeds nothing; τ only feeds the pulse band.
     const LineValues in = ReadLineFields(fields);
-    const CoaxialLine line{.a = in.a,
-                           .b = in.b,
-                           .L = in.L,
-                           .sigma = in.sigma,
-                           .eps0 = kVacuumPermittivity,
-                           .mu0 = kVacuumPermeability};
+    const CoaxialLine line{
+        .a = in.a, .b = in.b, .L = in.L, .sigma = in.sigma, .eps0 = kVacuumPermittivity, .mu0 = kVacuumPermeability};
     const Stored c = kLightSpeed;
 
     const Stored fmin = c / in.lambdaMax;
@@ -72,11 +68,14 @@ void RunCoaxial(const LineFields& fields, common::LineReceiver& receiver, std::i
     receiver.takeSummary(common::Summary::PhaseAtFmax, phiMax.value());
     receiver.takeSummary(common::Summary::PhaseAtFmin, phiMin.value());
 
-    SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
-        const Stored alpha = line.attenuation(f);
-        const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kHalfTurnRounded;
-        return common::SweepPoint{f.value(), alpha.value(), p.value()};
-    }, receiver);
+    SweepByPointCount(
+        fmin, fmax, in.N, maxPoints,
+        [&](const Stored f) {
+            const Stored alpha = line.attenuation(f);
+            const Stored p = (CoaxialLine::fraction(line.phaseLength(f)) * 2) * kHalfTurnRounded;
+            return common::SweepPoint{f.value(), alpha.value(), p.value()};
+        },
+        receiver);
 }
 
 }  // namespace calculations

@@ -54,8 +54,7 @@ void RunRectangular(const LineFields& fields, common::LineReceiver& receiver, st
     const Ext nOverB = n / in.b;
     const Ext nTerm = nOverB * nOverB;
     const Stored lambdaCutoff = 2 / (root + nTerm);
-    const RectangularGuide guide{
-        .c = c, .a = in.a, .b = in.b, .L = in.L, .sigma = in.sigma, .fc = c / lambdaCutoff};
+    const RectangularGuide guide{.c = c, .a = in.a, .b = in.b, .L = in.L, .sigma = in.sigma, .fc = c / lambdaCutoff};
 
     const Stored phaseAtFmin = guide.phase(fmin);
     const Stored phaseAtFmax = guide.phase(fmax);
@@ -68,11 +67,14 @@ void RunRectangular(const LineFields& fields, common::LineReceiver& receiver, st
     receiver.takeSummary(common::Summary::PhaseAtFmax, phaseAtFmax.value());
     receiver.takeSummary(common::Summary::PhaseAtFmin, phaseAtFmin.value());
 
-    SweepByPointCount(fmin, fmax, in.N, maxPoints, [&](const Stored f) {
-        const Stored A = guide.amplitude(f);
-        const Stored P = guide.phase(f);
-        return common::SweepPoint{f.value(), A.value(), P.value()};
-    }, receiver);
+    SweepByPointCount(
+        fmin, fmax, in.N, maxPoints,
+        [&](const Stored f) {
+            const Stored A = guide.amplitude(f);
+            const Stored P = guide.phase(f);
+            return common::SweepPoint{f.value(), A.value(), P.value()};
+        },
+        receiver);
 }
 
 }  // namespace calculations

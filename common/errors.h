@@ -50,8 +50,7 @@ public:
 // A field text that the strict reading does not accept.
 class EConvertError : public Exception {
 public:
-    explicit EConvertError(const std::string& text)
-        : Exception("'" + text + "' is not a valid floating point value") {}
+    explicit EConvertError(const std::string& text) : Exception("'" + text + "' is not a valid floating point value") {}
 };
 
 // Out-of-line throws keep the inline arithmetic small.

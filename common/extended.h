@@ -17,8 +17,7 @@
 
 #include "common/errors.h"
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double must be the x87 80-bit extended format");
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 80-bit extended format");
 
 namespace common {
 
@@ -67,7 +66,7 @@ inline Ext operator*(Ext a, Ext b) {
 inline Ext operator/(Ext a, Ext b) {
     if (b.value() == 0) {
         if (a.value() == 0 || std::isnan(a.value())) ThrowInvalidOp();  // 0 / 0
-        if (std::isfinite(a.value())) ThrowZeroDivide();               // x / 0
+        if (std::isfinite(a.value())) ThrowZeroDivide();                // x / 0
         // An infinity divided by zero is an infinity, without error.
     }
     const long double r = a.value() / b.value();

@@ -124,7 +124,8 @@ LenientResult ReadLenient(std::string_view text) {
         ++i;
         if (i < n && (text[i] == '-' || text[i] == '+')) negative_exponent = text[i++] == '-';
         if (i == n || !IsDigit(text[i])) return fail();
-        while (i < n && IsDigit(text[i])) exponent_bits = exponent_bits * 10u + static_cast<std::uint32_t>(text[i++] - '0');
+        while (i < n && IsDigit(text[i]))
+            exponent_bits = exponent_bits * 10u + static_cast<std::uint32_t>(text[i++] - '0');
         if (i < n) return fail();
     }
     std::int64_t exponent = static_cast<std::int32_t>(exponent_bits);

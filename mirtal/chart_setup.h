@@ -22,7 +22,7 @@ struct TabChartLook {
     QString seriesName;  // the series' objectName
     QColor lineColor;
     int lineWidth;
-    bool footBox;  // a filled box behind the foot text
+    bool footBox;                  // a filled box behind the foot text
     qtshared::PointColumn column;  // what the series draws against frequency
 };
 

@@ -65,10 +65,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::F
     setWindowIcon(QIcon::fromTheme(desktopId, SvgIcon(QStringLiteral(":/mirtal/icon.svg"))));
 
     using qtshared::PointColumn;
-    Series1 = mirtal::SetUpChart(ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true,
-                                              PointColumn::Amplitude});
-    Series2 = mirtal::SetUpChart(ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false,
-                                              PointColumn::Phase});
+    Series1 = mirtal::SetUpChart(
+        ui->Chart1, {QStringLiteral("АЧХ"), QStringLiteral("Series1"), Qt::red, 1, true, PointColumn::Amplitude});
+    Series2 = mirtal::SetUpChart(
+        ui->Chart2, {QStringLiteral("Угол "), QStringLiteral("Series2"), Qt::blue, 2, false, PointColumn::Phase});
     Series1->setStore(&points_);
     Series2->setStore(&points_);
     // Each sweep point becomes a line in each memo and a point on each chart.
@@ -120,11 +120,11 @@ void TForm1::refreshwin() {
 void TForm1::Button1Click() {
     refreshwin();
     const calculations::CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
-                                        .amplitude = qtshared::FieldText(ui->Edit5),
-                                        .radius = qtshared::FieldText(ui->Edit2),
-                                        .metalIndex = wallMetalIndex(),
-                                        .lambdaMin = qtshared::FieldText(ui->Edit4),
-                                        .lambdaMax = qtshared::FieldText(ui->Edit3)};
+                                              .amplitude = qtshared::FieldText(ui->Edit5),
+                                              .radius = qtshared::FieldText(ui->Edit2),
+                                              .metalIndex = wallMetalIndex(),
+                                              .lambdaMin = qtshared::FieldText(ui->Edit4),
+                                              .lambdaMax = qtshared::FieldText(ui->Edit3)};
     qtshared::StoreReceiver outputs(points_);
     outputs.run([&] { calculations::RunCircular(fields, circular_, outputs); });
 }

@@ -14,10 +14,10 @@ class StoreChart;
 namespace zorbaks {
 
 struct WindowChartLook {
-    QString title;       // drawn right-aligned above the plot
+    QString title;  // drawn right-aligned above the plot
     QColor titleColour;
-    bool mouseZoom;      // drag a rectangle to zoom, drag toward the upper left to see all points
-    bool blueBevel;      // a raised blue 6-pixel bevel around the panel
+    bool mouseZoom;  // drag a rectangle to zoom, drag toward the upper left to see all points
+    bool blueBevel;  // a raised blue 6-pixel bevel around the panel
 };
 
 // Gives the view a chart with one red line series (objectName "Series1") and

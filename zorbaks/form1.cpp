@@ -18,8 +18,8 @@ using qtshared::FieldText;
 TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
     for (QLabel* heading : {ui->Label1, ui->Label2}) heading->setFont(qtshared::ClassicFont(15));
-    for (QLabel* caption : {ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9,
-                            ui->Label10})
+    for (QLabel* caption :
+         {ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10})
         caption->setFont(qtshared::ClassicFont(12));
     FitLabelsToText(this);
     ui->Memo1->setLines({QString()});
@@ -37,9 +37,9 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
     qtshared::ConnectHandler(ui->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     // A field whose text the calculation will not take as typed says what it will take.
-    for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
-                            ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15,
-                            ui->Edit16, ui->Edit17})
+    for (QLineEdit* edit :
+         {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10,
+          ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17})
         qtshared::FieldReadingHint::attach(edit, qtshared::LenientReadingNote);
 }
 

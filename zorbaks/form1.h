@@ -54,10 +54,10 @@ private:
     // frequency memo and the two chart windows of the column show them.
     qtshared::PointStore coaxialPoints_;
     qtshared::PointStore rectangularPoints_;
-    ChartWindow* coaxialAmplitude_ = nullptr;     // Form2
-    ChartWindow* coaxialPhase_ = nullptr;         // Form3
-    ChartWindow* rectangularAmplitude_ = nullptr; // Form4
-    ChartWindow* rectangularPhase_ = nullptr;     // Form5
+    ChartWindow* coaxialAmplitude_ = nullptr;      // Form2
+    ChartWindow* coaxialPhase_ = nullptr;          // Form3
+    ChartWindow* rectangularAmplitude_ = nullptr;  // Form4
+    ChartWindow* rectangularPhase_ = nullptr;      // Form5
 };
 
 }  // namespace zorbaks

@@ -81,8 +81,9 @@ void MeasureAll(const char* suffix) {
         calculations::CircularState state;
         for (int run = 0; run < 47620; ++run) calculations::RunCircular(fields, state, r);
     });
-    Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(),
-                      [](Receiver& r) { calculations::RunCoaxial(WithPoints(calculations::CoaxialDefaults(), "1000000"), r); });
+    Measure<Receiver>(("coaxial, N = 1000000" + tag).c_str(), [](Receiver& r) {
+        calculations::RunCoaxial(WithPoints(calculations::CoaxialDefaults(), "1000000"), r);
+    });
     Measure<Receiver>(("rectangular, N = 3000000" + tag).c_str(), [](Receiver& r) {
         calculations::RunRectangular(WithPoints(calculations::RectangularDefaults(), "3000000"), r);
     });

@@ -44,8 +44,7 @@ QString ClassicFamily() {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kClassicFontFile));
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
-                                  : families.first();
+        return families.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : families.first();
     }();
     return family;
 }
@@ -63,9 +62,7 @@ void ShowError(const std::exception& error) {
         ShowErrorBox(text, title);
 }
 
-QString ApplicationTitle() {
-    return QString::fromStdString(common::ApplicationTitle(platform::ProgramFilePath()));
-}
+QString ApplicationTitle() { return QString::fromStdString(common::ApplicationTitle(platform::ProgramFilePath())); }
 
 QFont ClassicFont(int pixelHeight) {
     QFont font(ClassicFamily());

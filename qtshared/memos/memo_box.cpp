@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace qtshared {
 namespace {
 
@@ -220,8 +219,10 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
     const struct {
         QKeySequence::StandardKey key;
         void (MemoBox::*command)();
-    } commands[] = {{QKeySequence::Copy, &MemoBox::copy},           {QKeySequence::SelectAll, &MemoBox::selectAll},
-                    {QKeySequence::Cut, &MemoBox::cut},             {QKeySequence::Paste, &MemoBox::paste},
+    } commands[] = {{QKeySequence::Copy, &MemoBox::copy},
+                    {QKeySequence::SelectAll, &MemoBox::selectAll},
+                    {QKeySequence::Cut, &MemoBox::cut},
+                    {QKeySequence::Paste, &MemoBox::paste},
                     {QKeySequence::Delete, &MemoBox::deleteSelection}};
     for (const auto& [key, command] : commands) {
         if (event->matches(key)) {
@@ -233,16 +234,30 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
     const qsizetype page = verticalScrollBar()->pageStep();
     const qsizetype from = std::max<qsizetype>(current_, 0);
     switch (event->key()) {
-        case Qt::Key_Up: setCurrent(current_ < 0 ? 0 : from - 1, extend); return;
-        case Qt::Key_Down: setCurrent(current_ < 0 ? 0 : from + 1, extend); return;
-        case Qt::Key_PageUp: setCurrent(from - page, extend); return;
-        case Qt::Key_PageDown: setCurrent(from + page, extend); return;
-        case Qt::Key_Home: setCurrent(0, extend); return;
-        case Qt::Key_End: setCurrent(lineCount() - 1, extend); return;
+        case Qt::Key_Up:
+            setCurrent(current_ < 0 ? 0 : from - 1, extend);
+            return;
+        case Qt::Key_Down:
+            setCurrent(current_ < 0 ? 0 : from + 1, extend);
+            return;
+        case Qt::Key_PageUp:
+            setCurrent(from - page, extend);
+            return;
+        case Qt::Key_PageDown:
+            setCurrent(from + page, extend);
+            return;
+        case Qt::Key_Home:
+            setCurrent(0, extend);
+            return;
+        case Qt::Key_End:
+            setCurrent(lineCount() - 1, extend);
+            return;
         case Qt::Key_F2:
             if (current_ >= 0) editLine(current_);
             return;
-        case Qt::Key_Backspace: deleteSelection(); return;
+        case Qt::Key_Backspace:
+            deleteSelection();
+            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!readOnly_ && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -250,7 +265,8 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (typeOnCurrentLine(event)) return;
     QAbstractScrollArea::keyPressEvent(event);
@@ -270,10 +286,9 @@ void MemoBox::mousePressEvent(QMouseEvent* event) {
 void MemoBox::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || anchor_ < 0) return;
     const int y = event->position().toPoint().y();
-    const qsizetype row = y < 0 ? topLine() - 1
-                          : y >= viewport()->height()
-                              ? topLine() + verticalScrollBar()->pageStep()
-                              : topLine() + y / lineHeight();
+    const qsizetype row = y < 0                       ? topLine() - 1
+                          : y >= viewport()->height() ? topLine() + verticalScrollBar()->pageStep()
+                                                      : topLine() + y / lineHeight();
     setCurrent(row, true);
 }
 
@@ -296,7 +311,6 @@ void MemoBox::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
 }
-
 
 void MemoBox::contextMenuEvent(QContextMenuEvent* event) {
     // From the keyboard (the menu key), the menu opens at the current line.

@@ -146,7 +146,7 @@ private:
     qsizetype anchor_ = -1;   // where a Shift selection starts
     QLineEdit* editor_ = nullptr;
     qsizetype editedRow_ = -1;
-    QString editedText_;      // the line as it was when the editor opened
+    QString editedText_;        // the line as it was when the editor opened
     bool editedIsNew_ = false;  // Enter made the line for this editor
     bool readOnly_ = false;
 };

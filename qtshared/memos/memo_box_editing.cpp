@@ -31,9 +31,7 @@ QString ClipboardText() { return QApplication::clipboard()->text(); }
 
 }  // namespace
 
-bool MemoBox::hasSelection() const {
-    return editor_ ? editor_->hasSelectedText() : selection_->hasSelection();
-}
+bool MemoBox::hasSelection() const { return editor_ ? editor_->hasSelectedText() : selection_->hasSelection(); }
 
 void MemoBox::copy() {
     if (editor_)
@@ -268,7 +266,8 @@ bool MemoBox::eventFilter(QObject* watched, QEvent* event) {
                 // place the focus goes ends the editing, keeping the text.
                 if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) finishEditing(true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return QAbstractScrollArea::eventFilter(watched, event);

@@ -31,12 +31,11 @@ QMenu* MemoBox::contextMenu() {
     const bool editable = !memo.isReadOnly();
     const bool selected = memo.hasSelection();
     const bool hasText = memo.lineEditor() ? !memo.lineEditor()->text().isEmpty() : memo.lineCount() > 0;
-    if (editable)
-        AddCommand(*menu, QStringLiteral("Вырезать"), QKeySequence::Cut, selected, memo, &MemoBox::cut);
+    if (editable) AddCommand(*menu, QStringLiteral("Вырезать"), QKeySequence::Cut, selected, memo, &MemoBox::cut);
     AddCommand(*menu, QStringLiteral("Копировать"), QKeySequence::Copy, selected, memo, &MemoBox::copy);
     if (editable) {
-        AddCommand(*menu, QStringLiteral("Вставить"), QKeySequence::Paste,
-                   !QApplication::clipboard()->text().isEmpty(), memo, &MemoBox::paste);
+        AddCommand(*menu, QStringLiteral("Вставить"), QKeySequence::Paste, !QApplication::clipboard()->text().isEmpty(),
+                   memo, &MemoBox::paste);
         AddCommand(*menu, QStringLiteral("Удалить"), QKeySequence::Delete, selected, memo, &MemoBox::deleteSelection);
     }
     menu->addSeparator();

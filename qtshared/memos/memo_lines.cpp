@@ -105,7 +105,8 @@ void MemoLines::replaceLine(qsizetype row, const QString& text) {
         const auto at = segments_.begin() + static_cast<std::ptrdiff_t>(place.segment);
         auto next = segments_.insert(at + 1, MemoSegment{.lines = {text}});
         if (after.count > 0) segments_.insert(next + 1, after);
-        if (segments_[place.segment].count == 0) segments_.erase(segments_.begin() + static_cast<std::ptrdiff_t>(place.segment));
+        if (segments_[place.segment].count == 0)
+            segments_.erase(segments_.begin() + static_cast<std::ptrdiff_t>(place.segment));
         recount();
     }
     const QModelIndex changed = index(static_cast<int>(row));

@@ -15,9 +15,9 @@ namespace qtshared {
 struct MemoSegment {
     const PointStore* store = nullptr;  // nullptr: the literal lines below
     PointColumn column = PointColumn::Frequency;
-    qsizetype first = 0;                // first store row
-    qsizetype count = 0;                // store rows
-    QStringList lines;                  // literal lines
+    qsizetype first = 0;  // first store row
+    qsizetype count = 0;  // store rows
+    QStringList lines;    // literal lines
     qsizetype size() const { return store ? count : lines.size(); }
 };
 

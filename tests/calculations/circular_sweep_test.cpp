@@ -82,19 +82,41 @@ struct Variation {
 };
 
 const Variation kVariations[] = {
-    {"brass", [](calculations::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency, example::kFirstAmplitudeBrass, example::kFirst.phase},
-    {"silver", [](calculations::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency, example::kFirstAmplitudeSilver, example::kFirst.phase},
-    {"zero length", [](calculations::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, "0"},
-    {"negative length", [](calculations::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
-    {"negative radius", [](calculations::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency, example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
-    {"swapped band", [](calculations::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1, example::kLast.frequency, nullptr, nullptr},
-    {"equal wavelengths", [](calculations::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
+    {"brass", [](calculations::CircularFields& f) { f.metalIndex = 1; }, 21, example::kFirst.frequency,
+     example::kFirstAmplitudeBrass, example::kFirst.phase},
+    {"silver", [](calculations::CircularFields& f) { f.metalIndex = 2; }, 21, example::kFirst.frequency,
+     example::kFirstAmplitudeSilver, example::kFirst.phase},
+    {"zero length", [](calculations::CircularFields& f) { f.length = "0"; }, 21, example::kFirst.frequency,
+     example::kFirst.amplitude, "0"},
+    {"negative length", [](calculations::CircularFields& f) { f.length = "-10"; }, 21, example::kFirst.frequency,
+     example::kFirst.amplitude, example::kFirstPhaseNegativeLength},
+    {"negative radius", [](calculations::CircularFields& f) { f.radius = "-17"; }, 21, example::kFirst.frequency,
+     example::kFirstAmplitudeNegativeRadius, example::kFirst.phase},
+    {"swapped band", [](calculations::CircularFields& f) { std::swap(f.lambdaMax, f.lambdaMin); }, 1,
+     example::kLast.frequency, nullptr, nullptr},
+    {"equal wavelengths", [](calculations::CircularFields& f) { f.lambdaMin = f.lambdaMax; }, 1,
+     example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // 6 GHz to 6 GHz + 8 Hz: the step is 0.4 Hz and the points run on to fmax + 1 Hz.
-    {"band 8 Hz wide", [](calculations::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999993333333"; }, 23, "6000000000", nullptr, nullptr},
-    {"blanks around numbers", [](calculations::CircularFields& f) { f.length = " 10 "; f.radius = "17.0"; }, 21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
+    {"band 8 Hz wide",
+     [](calculations::CircularFields& f) {
+         f.lambdaMax = "0.05";
+         f.lambdaMin = "0.04999999993333333";
+     },
+     23, "6000000000", nullptr, nullptr},
+    {"blanks around numbers",
+     [](calculations::CircularFields& f) {
+         f.length = " 10 ";
+         f.radius = "17.0";
+     },
+     21, example::kFirst.frequency, example::kFirst.amplitude, example::kFirst.phase},
     // A band a few ulps wide: a step far below half an ulp of f leaves f
     // where it is, and the sweep ends after its one point.
-    {"band a few ulps wide", [](calculations::CircularFields& f) { f.lambdaMax = "0.05"; f.lambdaMin = "0.04999999999999999"; }, 1, "6000000000", nullptr, nullptr},
+    {"band a few ulps wide",
+     [](calculations::CircularFields& f) {
+         f.lambdaMax = "0.05";
+         f.lambdaMin = "0.04999999999999999";
+     },
+     1, "6000000000", nullptr, nullptr},
 };
 
 TEST(CircularSweep, VariationsOfTheWorkedExample) {
@@ -128,20 +150,35 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
-    {"empty minimum wavelength", [](calculations::CircularFields& f) { f.lambdaMin = ""; }, "'' is not a valid floating point value"},
-    {"amplitude not a number", [](calculations::CircularFields& f) { f.amplitude = "abc"; }, "'abc' is not a valid floating point value"},
-    {"comma under a point separator", [](calculations::CircularFields& f) { f.length = " 1,5 "; }, "' 1,5 ' is not a valid floating point value"},
-    {"radius too large for a double", [](calculations::CircularFields& f) { f.radius = "1e400"; }, "Floating point overflow"},
-    {"maximum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero"},
-    {"minimum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMin = "0"; }, "Floating point division by zero"},
+    {"empty minimum wavelength", [](calculations::CircularFields& f) { f.lambdaMin = ""; },
+     "'' is not a valid floating point value"},
+    {"amplitude not a number", [](calculations::CircularFields& f) { f.amplitude = "abc"; },
+     "'abc' is not a valid floating point value"},
+    {"comma under a point separator", [](calculations::CircularFields& f) { f.length = " 1,5 "; },
+     "' 1,5 ' is not a valid floating point value"},
+    {"radius too large for a double", [](calculations::CircularFields& f) { f.radius = "1e400"; },
+     "Floating point overflow"},
+    {"maximum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMax = "0"; },
+     "Floating point division by zero"},
+    {"minimum wavelength 0", [](calculations::CircularFields& f) { f.lambdaMin = "0"; },
+     "Floating point division by zero"},
     {"radius 0", [](calculations::CircularFields& f) { f.radius = "0"; }, "Floating point division by zero"},
-    {"band starts below cut-off", [](calculations::CircularFields& f) { f.lambdaMax = "0.0625"; }, "Invalid floating point operation"},
-    {"negative maximum wavelength", [](calculations::CircularFields& f) { f.lambdaMax = "-0.046875"; }, "Invalid floating point operation"},
-    {"no metal ever selected", [](calculations::CircularFields& f) { f.metalIndex = -1; }, "Floating point division by zero"},
+    {"band starts below cut-off", [](calculations::CircularFields& f) { f.lambdaMax = "0.0625"; },
+     "Invalid floating point operation"},
+    {"negative maximum wavelength", [](calculations::CircularFields& f) { f.lambdaMax = "-0.046875"; },
+     "Invalid floating point operation"},
+    {"no metal ever selected", [](calculations::CircularFields& f) { f.metalIndex = -1; },
+     "Floating point division by zero"},
     // The band is so narrow that its estimated count passes the limit, but
     // it starts below the cut-off: the first point fails, and that error is
     // what the run reports, not the limit.
-    {"narrow band below cut-off", [](calculations::CircularFields& f) { f.metalIndex = -1; f.lambdaMax = "0.2142874576959"; f.lambdaMin = "0.21428745769589916"; }, "Invalid floating point operation"},
+    {"narrow band below cut-off",
+     [](calculations::CircularFields& f) {
+         f.metalIndex = -1;
+         f.lambdaMax = "0.2142874576959";
+         f.lambdaMin = "0.21428745769589916";
+     },
+     "Invalid floating point operation"},
 };
 
 TEST(CircularSweep, FailuresEndTheRunBeforeAnyPoint) {

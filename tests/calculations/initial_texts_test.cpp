@@ -52,12 +52,14 @@ TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
     const std::string design = ReadDesign("zorbaks/form1.ui");
     ASSERT_FALSE(design.empty());
     using F = calculations::LineFields;
-    const LineEdit coaxial[] = {{"Edit17", &F::points}, {"Edit1", &F::amplitude},     {"Edit2", &F::length},
-                                {"Edit3", &F::a},       {"Edit4", &F::b},             {"Edit5", &F::lambdaMin},
-                                {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity}, {"Edit15", &F::pulse}};
-    const LineEdit rectangular[] = {{"Edit17", &F::points},  {"Edit7", &F::amplitude},     {"Edit8", &F::length},
-                                    {"Edit9", &F::a},        {"Edit10", &F::b},            {"Edit11", &F::lambdaMin},
-                                    {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity}, {"Edit16", &F::pulse}};
+    const LineEdit coaxial[] = {
+        {"Edit17", &F::points}, {"Edit1", &F::amplitude}, {"Edit2", &F::length},    {"Edit3", &F::a},
+        {"Edit4", &F::b},       {"Edit5", &F::lambdaMin}, {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity},
+        {"Edit15", &F::pulse}};
+    const LineEdit rectangular[] = {
+        {"Edit17", &F::points}, {"Edit7", &F::amplitude},  {"Edit8", &F::length},     {"Edit9", &F::a},
+        {"Edit10", &F::b},      {"Edit11", &F::lambdaMin}, {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity},
+        {"Edit16", &F::pulse}};
     const F coaxialDefaults = calculations::CoaxialDefaults();
     const F rectangularDefaults = calculations::RectangularDefaults();
     for (const LineEdit& edit : coaxial)
@@ -73,8 +75,10 @@ TEST(InitialTexts, MirtalStartsWithTheCalculationDefaults) {
     const struct {
         const char* name;
         std::string calculations::CircularFields::*field;
-    } edits[] = {{"Edit1", &calculations::CircularFields::length},    {"Edit5", &calculations::CircularFields::amplitude},
-                 {"Edit2", &calculations::CircularFields::radius},    {"Edit3", &calculations::CircularFields::lambdaMax},
+    } edits[] = {{"Edit1", &calculations::CircularFields::length},
+                 {"Edit5", &calculations::CircularFields::amplitude},
+                 {"Edit2", &calculations::CircularFields::radius},
+                 {"Edit3", &calculations::CircularFields::lambdaMax},
                  {"Edit4", &calculations::CircularFields::lambdaMin}};
     for (const auto& edit : edits) EXPECT_EQ(EditText(design, edit.name), defaults.*edit.field) << edit.name;
 }

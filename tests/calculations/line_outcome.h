@@ -36,18 +36,18 @@ LineOutcome RunChangedDefaults(Calculation calculation, calculations::LineFields
 template <class Texts>
 void ExpectSummaries(const RecordingReceiver& r, const Texts& texts) {
     using common::Summary;
-    EXPECT_EQ(r.summaryOrder, (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin,
-                                                    Summary::AmplitudeAtFmax, Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
-    for (int k = 0; k < common::kSummaryCount; ++k)
-        EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), texts[k]) << k;
+    EXPECT_EQ(r.summaryOrder,
+              (std::vector<Summary>{Summary::Fmax, Summary::Fmin, Summary::AmplitudeAtFmin, Summary::AmplitudeAtFmax,
+                                    Summary::PhaseAtFmax, Summary::PhaseAtFmin}));
+    for (int k = 0; k < common::kSummaryCount; ++k) EXPECT_EQ(r.summaryText(static_cast<Summary>(k)), texts[k]) << k;
 }
 
 // A change to the default fields, with what the run must then deliver.
 struct LineCase {
     const char* name;
     void (*change)(calculations::LineFields&);
-    const char* error;           // "" for a normal end
-    std::size_t summaries;       // labels set before the end
-    std::size_t points;          // points delivered
+    const char* error;      // "" for a normal end
+    std::size_t summaries;  // labels set before the end
+    std::size_t points;     // points delivered
     std::int64_t maxPoints = common::kDefaultMaxSweepPoints;
 };

@@ -25,9 +25,7 @@ struct RecordingReceiver : common::LineReceiver {
         summaryOrder.push_back(which);
     }
 
-    static std::string Text(double value) {
-        return common::FormatDouble(value, common::DecimalSeparator());
-    }
+    static std::string Text(double value) { return common::FormatDouble(value, common::DecimalSeparator()); }
     std::string summaryText(common::Summary which) const {
         const auto& v = summary[static_cast<int>(which)];
         return v ? Text(*v) : "(unset)";

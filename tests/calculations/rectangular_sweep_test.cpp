@@ -37,27 +37,42 @@ const LineCase kCases[] = {
     {"N = 1e6000: zero step", [](calculations::LineFields& f) { f.points = "1e6000"; }, "", 6, 1},
     {"swapped wavelengths", [](calculations::LineFields& f) { std::swap(f.lambdaMin, f.lambdaMax); }, "", 6, 1},
     {"equal wavelengths", [](calculations::LineFields& f) { f.lambdaMax = f.lambdaMin; }, "", 6, 1},
-    {"unused fields hold anything", [](calculations::LineFields& f) { f.amplitude = "abc"; f.pulse = "1e300"; }, "", 6, 33},
+    {"unused fields hold anything",
+     [](calculations::LineFields& f) {
+         f.amplitude = "abc";
+         f.pulse = "1e300";
+     },
+     "", 6, 33},
     // Failures.
-    {"a field too large for a double", [](calculations::LineFields& f) { f.pulse = "1e400"; }, "Floating point overflow", 0, 0},
-    {"maximum wavelength 0", [](calculations::LineFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero", 0, 0},
-    {"minimum wavelength 0", [](calculations::LineFields& f) { f.lambdaMin = ""; }, "Floating point division by zero", 0, 0},
-    {"wavelength so small the band overflows", [](calculations::LineFields& f) { f.lambdaMin = "1e-310"; }, "Floating point overflow", 0, 0},
+    {"a field too large for a double", [](calculations::LineFields& f) { f.pulse = "1e400"; },
+     "Floating point overflow", 0, 0},
+    {"maximum wavelength 0", [](calculations::LineFields& f) { f.lambdaMax = "0"; }, "Floating point division by zero",
+     0, 0},
+    {"minimum wavelength 0", [](calculations::LineFields& f) { f.lambdaMin = ""; }, "Floating point division by zero",
+     0, 0},
+    {"wavelength so small the band overflows", [](calculations::LineFields& f) { f.lambdaMin = "1e-310"; },
+     "Floating point overflow", 0, 0},
     {"a = 0", [](calculations::LineFields& f) { f.a = "0"; }, "Floating point division by zero", 0, 0},
     {"b = 0", [](calculations::LineFields& f) { f.b = "0"; }, "Invalid floating point operation", 0, 0},
-    {"band starts below cut-off", [](calculations::LineFields& f) { f.lambdaMax = "0.2"; }, "Invalid floating point operation", 0, 0},
-    {"conductivity 0", [](calculations::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 0, 0},
-    {"negative conductivity", [](calculations::LineFields& f) { f.conductivity = "-5.7e+7"; }, "Invalid floating point operation", 0, 0},
+    {"band starts below cut-off", [](calculations::LineFields& f) { f.lambdaMax = "0.2"; },
+     "Invalid floating point operation", 0, 0},
+    {"conductivity 0", [](calculations::LineFields& f) { f.conductivity = "0"; }, "Floating point division by zero", 0,
+     0},
+    {"negative conductivity", [](calculations::LineFields& f) { f.conductivity = "-5.7e+7"; },
+     "Invalid floating point operation", 0, 0},
     {"N = 0", [](calculations::LineFields& f) { f.points = "0"; }, "Floating point division by zero", 6, 0},
     {"empty point count", [](calculations::LineFields& f) { f.points = ""; }, "Floating point division by zero", 6, 0},
-    {"N = -100: below cut-off at once", [](calculations::LineFields& f) { f.points = "-100"; }, "Invalid floating point operation", 6, 1},
+    {"N = -100: below cut-off at once", [](calculations::LineFields& f) { f.points = "-100"; },
+     "Invalid floating point operation", 6, 1},
     {"N = -1000", [](calculations::LineFields& f) { f.points = "-1000"; }, "Invalid floating point operation", 6, 3},
     // The sweep bound.
     {"N = 1e20 cannot move f: one point", [](calculations::LineFields& f) { f.points = "1e20"; }, "", 6, 1},
-    {"N needing a million points, limit a million", [](calculations::LineFields& f) { f.points = "3100000"; }, "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
+    {"N needing a million points, limit a million", [](calculations::LineFields& f) { f.points = "3100000"; },
+     "Too many sweep points (the limit is 1000000)", 6, 0, 1000000},
     // The downward sweep would fail below the cut-off at its fourth point;
     // with a limit of 3 the limit ends it first.
-    {"N = -1000, limit 3", [](calculations::LineFields& f) { f.points = "-1000"; }, "Too many sweep points (the limit is 3)", 6, 3, 3},
+    {"N = -1000, limit 3", [](calculations::LineFields& f) { f.points = "-1000"; },
+     "Too many sweep points (the limit is 3)", 6, 3, 3},
 };
 
 TEST(RectangularSweep, OutcomesByInput) {

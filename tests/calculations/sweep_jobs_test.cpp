@@ -153,7 +153,8 @@ TEST(SweepJobs, CircularOnRandomTexts) {
             calculations::CircularState& state = first ? serialState : parallelState;
             first = false;
             Outcome outcome;
-            outcome.error = ErrorMessageOf([&] { calculations::RunCircular(fields, state, outcome.received, maxPoints); });
+            outcome.error =
+                ErrorMessageOf([&] { calculations::RunCircular(fields, state, outcome.received, maxPoints); });
             return outcome;
         });
         ExpectSame(both.serial, both.parallel);

@@ -18,8 +18,10 @@ public:
         setenv("LC_ALL", value, 1);
     }
     ~LocaleEnvironment() {
-        if (previous_) setenv("LC_ALL", previous_->c_str(), 1);
-        else unsetenv("LC_ALL");
+        if (previous_)
+            setenv("LC_ALL", previous_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
     }
 
 private:

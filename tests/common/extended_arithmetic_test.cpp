@@ -102,8 +102,7 @@ TEST(ExtendedArithmetic, ErrorMessages) {
     EXPECT_EQ(message_of([&] { (void)(zero / zero); }), "Invalid floating point operation");
     EXPECT_EQ(message_of([&] { (void)(one / zero); }), "Floating point division by zero");
     EXPECT_EQ(message_of([&] { common::Ln(zero); }), "Floating point division by zero");
-    EXPECT_EQ(message_of([&] { Stored{Ext(Opaque(1e200L)) * Ext(Opaque(1e200L))}; }),
-              "Floating point overflow");
+    EXPECT_EQ(message_of([&] { Stored{Ext(Opaque(1e200L)) * Ext(Opaque(1e200L))}; }), "Floating point overflow");
     EXPECT_EQ(message_of([&] { common::TruncToInt64(Ext(Opaque(kInf))); }), "Invalid floating point operation");
 }
 
@@ -151,8 +150,15 @@ TEST(IntegerParts, IntPartTruncatesTowardZeroAndNeverFails) {
     struct Case {
         long double x, expected;
     };
-    const Case cases[] = {{-2.7L, -2}, {2.7L, 2}, {1e300L, 1e300L}, {-0.5L, -0.0L}, {0.0L, 0.0L},
-                          {-0.0L, -0.0L}, {kInf, kInf}, {-kInf, -kInf}, {4503599627370495.5L, 4503599627370495},
+    const Case cases[] = {{-2.7L, -2},
+                          {2.7L, 2},
+                          {1e300L, 1e300L},
+                          {-0.5L, -0.0L},
+                          {0.0L, 0.0L},
+                          {-0.0L, -0.0L},
+                          {kInf, kInf},
+                          {-kInf, -kInf},
+                          {4503599627370495.5L, 4503599627370495},
                           {9223372036854775807.5L, 9223372036854775807.0L}};
     for (const Case& c : cases) {
         Ext result;
@@ -172,17 +178,17 @@ TEST(IntegerParts, TruncToInt64InsideAndOutsideTheRange) {
     const Fits fits[] = {{-2.7L, -2},
                          {2.7L, 2},
                          {-0.0L, 0},
-                         {-9223372036854775808.0L, kMin},           // −2^63
-                         {-9223372036854775807.5L, kMax * -1},      // truncates up to −(2^63 − 1)
-                         {9223372036854775807.0L, kMax},            // 2^63 − 1
-                         {9223372036854775807.5L, kMax}};           // just below 2^63
+                         {-9223372036854775808.0L, kMin},       // −2^63
+                         {-9223372036854775807.5L, kMax * -1},  // truncates up to −(2^63 − 1)
+                         {9223372036854775807.0L, kMax},        // 2^63 − 1
+                         {9223372036854775807.5L, kMax}};       // just below 2^63
     for (const Fits& c : fits) {
         std::int64_t result = 0;
         ASSERT_NO_THROW(result = common::TruncToInt64(Ext(Opaque(c.x)))) << static_cast<double>(c.x);
         EXPECT_EQ(result, c.expected) << static_cast<double>(c.x);
     }
-    for (const long double x : {9.3e18L, 9223372036854775808.0L, -9223372036854775809.0L, -9.3e18L, kInf, -kInf,
-                                1e300L, std::numeric_limits<long double>::quiet_NaN()})
+    for (const long double x : {9.3e18L, 9223372036854775808.0L, -9223372036854775809.0L, -9.3e18L, kInf, -kInf, 1e300L,
+                                std::numeric_limits<long double>::quiet_NaN()})
         EXPECT_EQ(ErrorOf([&] { common::TruncToInt64(Ext(Opaque(x))); }), ErrorKind::InvalidOp)
             << static_cast<double>(x);
 }

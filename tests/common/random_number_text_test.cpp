@@ -39,7 +39,8 @@ public:
                 return v;
             }
             case 1: {  // subnormal
-                const std::uint64_t bits = (engine_() & ((std::uint64_t{1} << 52) - 1)) | (engine_() & (std::uint64_t{1} << 63));
+                const std::uint64_t bits =
+                    (engine_() & ((std::uint64_t{1} << 52) - 1)) | (engine_() & (std::uint64_t{1} << 63));
                 double v;
                 std::memcpy(&v, &bits, sizeof v);
                 return v;
@@ -94,8 +95,10 @@ TextParts Parse(const std::string& text) {
             mantissa += text[i];
         }
     }
-    if (point == -1) point = static_cast<int>(mantissa.size());
-    else EXPECT_NE(mantissa.back(), '0') << "trailing zero after the point: " << text;
+    if (point == -1)
+        point = static_cast<int>(mantissa.size());
+    else
+        EXPECT_NE(mantissa.back(), '0') << "trailing zero after the point: " << text;
     int shown_exponent = 0;
     if (i < text.size()) {
         parts.exponent_notation = true;
@@ -190,7 +193,8 @@ public:
             if (kind == 0) {  // rare, and long enough to overflow the accumulator
                 text.append(1 + engine_() % 5200, static_cast<char>('0' + engine_() % 10));
             } else if (kind < 6) {
-                for (int k = static_cast<int>(engine_() % 40); k > 0; --k) text += static_cast<char>('0' + engine_() % 10);
+                for (int k = static_cast<int>(engine_() % 40); k > 0; --k)
+                    text += static_cast<char>('0' + engine_() % 10);
             } else if (kind < 10) {
                 text += static_cast<char>(engine_() % 256);
             } else {
@@ -270,8 +274,7 @@ TEST(RandomisedNumberText, ArbitraryTextNeverBreaksEitherReading) {
             const long double value = common::ReadStrict(text).value();
             ASSERT_TRUE(shape.well_formed) << "accepted \"" << text << '"';
             ASSERT_TRUE(std::isfinite(value)) << text;
-            ASSERT_LE(std::fabs(value - reference), std::max(1e-15L * std::fabs(reference), 4 * LDBL_TRUE_MIN))
-                << text;
+            ASSERT_LE(std::fabs(value - reference), std::max(1e-15L * std::fabs(reference), 4 * LDBL_TRUE_MIN)) << text;
             ++accepted;
         } catch (const common::EConvertError& e) {
             ASSERT_EQ(e.message(), "'" + text + "' is not a valid floating point value");

@@ -46,11 +46,24 @@ void ExpectRefused(const std::string& text) {
 TEST(StrictReading, AcceptsWellFormedTextWithPoint) {
     const SeparatorGuard point('.');
     const StrictCase cases[] = {
-        {"1.5", 1.5L},       {"  7  ", 7},          {"-2.5e-3", -0.0025L}, {"1E+2", 100},
-        {"5.", 5},           {".5", 0.5L},          {".", 0},              {"-.", -0.0L},
-        {"1e", 1},           {"1e+", 1},            {"+3", 3},             {"0", 0},
-        {"-0", -0.0L},       {"007.250", 7.25L},    {"1e-0", 1},           {"2.5E1", 25},          {".e5", 0},
-        {"1e0000000000003", 1000},  // leading zeros of the exponent do not count towards 500
+        {"1.5", 1.5L},
+        {"  7  ", 7},
+        {"-2.5e-3", -0.0025L},
+        {"1E+2", 100},
+        {"5.", 5},
+        {".5", 0.5L},
+        {".", 0},
+        {"-.", -0.0L},
+        {"1e", 1},
+        {"1e+", 1},
+        {"+3", 3},
+        {"0", 0},
+        {"-0", -0.0L},
+        {"007.250", 7.25L},
+        {"1e-0", 1},
+        {"2.5E1", 25},
+        {".e5", 0},
+        {"1e0000000000003", 1000},                      // leading zeros of the exponent do not count towards 500
         {"123456789012345678", 123456789012345678.0L},  // 18 digits fit the accumulator exactly
         // Around 2^64, where accumulating digits starts to round (ties to even).
         {"18446744073709551615", 18446744073709551615.0L},
@@ -66,9 +79,9 @@ TEST(StrictReading, RefusesMalformedTextNamingItExactly) {
     EXPECT_EQ(ConvertMessage("1,5"), "'1,5' is not a valid floating point value");
     EXPECT_EQ(ConvertMessage(""), "'' is not a valid floating point value");
     EXPECT_EQ(ConvertMessage(" 1,5 "), "' 1,5 ' is not a valid floating point value");
-    for (const char* text : {"+", "-", "abc", "1 000", "\t5", "5\t", " ", "e5", "-e5", "+-5", "--5", "- 5",
-                             "1.5.", "1..5", "1e5e", "1e5.", "1e--5", "0x10", "1,", "INF", "NAN",
-                             "1e5000", "1e-5000", "1e4999"})
+    for (const char* text :
+         {"+",    "-",    "abc",  "1 000", "\t5",   "5\t",  " ",  "e5",  "-e5", "+-5",    "--5",     "- 5",
+          "1.5.", "1..5", "1e5e", "1e5.",  "1e--5", "0x10", "1,", "INF", "NAN", "1e5000", "1e-5000", "1e4999"})
         ExpectRefused(text);
 }
 
@@ -81,8 +94,8 @@ TEST(StrictReading, NegativeZeroIsWrittenBackAsZero) {
 
 TEST(StrictReading, CommaSeparatorReplacesThePoint) {
     const SeparatorGuard comma(',');
-    const StrictCase cases[] = {
-        {"1,5", 1.5L}, {",5", 0.5L}, {"5,", 5}, {",", 0}, {"-2,5e-3", -0.0025L}, {" 12,25 ", 12.25L}};
+    const StrictCase cases[] = {{"1,5", 1.5L}, {",5", 0.5L},          {"5,", 5},
+                                {",", 0},      {"-2,5e-3", -0.0025L}, {" 12,25 ", 12.25L}};
     for (const StrictCase& c : cases) ExpectReads(c);
     for (const char* text : {"1.5", ".5", "1.5e3", "1,5,"}) ExpectRefused(text);
 }
@@ -140,7 +153,7 @@ TEST(StrictReading, RoundsTwiceThroughExtended) {
     const SeparatorGuard point('.');
     struct Case {
         const char* text;
-        double stored;      // decimal → extended → double
+        double stored;        // decimal → extended → double
         double one_rounding;  // decimal → double, as strtod gives it
     };
     const Case cases[] = {{"4.9706398511199823", 0x1.3e1ef69c304bep+2, 0x1.3e1ef69c304bfp+2},

@@ -10,9 +10,7 @@ namespace {
 using linesweep::ParseCommandLine;
 using linesweep::SweepRequest;
 
-SweepRequest Parse(std::vector<std::string_view> args) {
-    return std::get<SweepRequest>(ParseCommandLine(args));
-}
+SweepRequest Parse(std::vector<std::string_view> args) { return std::get<SweepRequest>(ParseCommandLine(args)); }
 
 struct LineField {
     std::string_view option;
@@ -32,13 +30,14 @@ constexpr LineField kLineFields[] = {
 };
 
 TEST(CommandLine, EachLineOptionSetsOnlyItsField) {
-    for (const auto& [command, defaults] :
-         {std::pair{"coaxial", calculations::CoaxialDefaults()}, std::pair{"rectangular", calculations::RectangularDefaults()}}) {
+    for (const auto& [command, defaults] : {std::pair{"coaxial", calculations::CoaxialDefaults()},
+                                            std::pair{"rectangular", calculations::RectangularDefaults()}}) {
         for (const LineField& field : kLineFields) {
             const SweepRequest request = Parse({command, field.option, "X"});
             for (const LineField& other : kLineFields) {
                 const std::string expected = &other == &field ? "X" : defaults.*other.member;
-                EXPECT_EQ(request.line.*other.member, expected) << command << " " << field.option << " → " << other.option;
+                EXPECT_EQ(request.line.*other.member, expected)
+                    << command << " " << field.option << " → " << other.option;
             }
             EXPECT_FALSE(request.csv);
         }
@@ -82,9 +81,12 @@ TEST(CommandLine, ValueForms) {
         std::vector<std::string_view> args;
         std::string length;
     } cases[] = {
-        {{"coaxial", "--length=-5"}, "-5"},  {{"coaxial", "--length", "-5"}, "-5"},
-        {{"coaxial", "--length="}, ""},      {{"coaxial", "--length", ""}, ""},
-        {{"coaxial", "--length=a=b"}, "a=b"}, {{"coaxial", "--length", "--csv"}, "--csv"},
+        {{"coaxial", "--length=-5"}, "-5"},
+        {{"coaxial", "--length", "-5"}, "-5"},
+        {{"coaxial", "--length="}, ""},
+        {{"coaxial", "--length", ""}, ""},
+        {{"coaxial", "--length=a=b"}, "a=b"},
+        {{"coaxial", "--length", "--csv"}, "--csv"},
         {{"coaxial", "--length", "1", "--length", " 2 "}, " 2 "},
     };
     for (const auto& c : cases) EXPECT_EQ(Parse(c.args).line.length, c.length) << c.args.back();
@@ -113,7 +115,18 @@ TEST(CommandLine, PointLimitIsAPositiveWholeNumber) {
     }
 
     const std::string_view refused[] = {
-        "0", "-5", "-0", "+5", "1.5", "1e6", "abc", "", " 5", "5 ", "10,000", "0x10",
+        "0",
+        "-5",
+        "-0",
+        "+5",
+        "1.5",
+        "1e6",
+        "abc",
+        "",
+        " 5",
+        "5 ",
+        "10,000",
+        "0x10",
         "9223372036854775808",  // one beyond the 64-bit range
         "99999999999999999999999",
     };

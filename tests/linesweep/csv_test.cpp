@@ -105,16 +105,15 @@ TEST_P(CsvOutput, HoldsTheHeaderAndThePointsOfThePlainOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Linesweep, CsvOutput,
-    testing::Values(
-        CsvCase{"Circular",
-                {"circular", "--metal", "0", "--lambda-max", worked::circular::kLambdaMax, "--lambda-min",
-                 worked::circular::kLambdaMin},
-                worked::circular::kPoints},
-        CsvCase{"Coaxial", {"coaxial"}, worked::coaxial::kPoints},
-        CsvCase{"Rectangular", {"rectangular"}, worked::rectangular::kPoints}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Linesweep, CsvOutput,
+                         testing::Values(CsvCase{"Circular",
+                                                 {"circular", "--metal", "0", "--lambda-max",
+                                                  worked::circular::kLambdaMax, "--lambda-min",
+                                                  worked::circular::kLambdaMin},
+                                                 worked::circular::kPoints},
+                                         CsvCase{"Coaxial", {"coaxial"}, worked::coaxial::kPoints},
+                                         CsvCase{"Rectangular", {"rectangular"}, worked::rectangular::kPoints}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Linesweep, CsvOfAFailedRunHoldsThePointsBeforeTheError) {
     const ProgramRun run = RunLinesweep({"coaxial", "--points", "-100", "--csv"}, kCLocale);
@@ -157,10 +156,10 @@ TEST(Linesweep, CommaLocaleWritesCommasButCsvKeepsPoints) {
     EXPECT_EQ((*records)[1], RecordOf(first));
 
     // The circular fields are read with the same separator.
-    const ProgramRun circular = RunLinesweep(
-        {"circular", "--metal", "0", "--lambda-max", WithComma(worked::circular::kLambdaMax), "--lambda-min",
-         WithComma(worked::circular::kLambdaMin), "--csv"},
-        comma);
+    const ProgramRun circular =
+        RunLinesweep({"circular", "--metal", "0", "--lambda-max", WithComma(worked::circular::kLambdaMax),
+                      "--lambda-min", WithComma(worked::circular::kLambdaMin), "--csv"},
+                     comma);
     EXPECT_EQ(circular.status, 0) << circular.err;
     EXPECT_EQ(ReadCsv(circular.out)->at(1), RecordOf(worked::circular::kFirst));
 }

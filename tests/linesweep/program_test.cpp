@@ -14,9 +14,13 @@ const RunOptions kCLocale = InLocale("C");
 
 ProgramRun RunInC(const Args& args) { return RunLinesweep(args, kCLocale); }
 
-const Args kCircularExample = {"circular",   "--metal",    std::to_string(worked::circular::kMetal),
-                               "--lambda-max", worked::circular::kLambdaMax,
-                               "--lambda-min", worked::circular::kLambdaMin};
+const Args kCircularExample = {"circular",
+                               "--metal",
+                               std::to_string(worked::circular::kMetal),
+                               "--lambda-max",
+                               worked::circular::kLambdaMax,
+                               "--lambda-min",
+                               worked::circular::kLambdaMin};
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -75,33 +79,56 @@ INSTANTIATE_TEST_SUITE_P(
     Linesweep, SweepOutput,
     testing::Values(
         SweepCase{"CircularCopper", kCircularExample, {}, worked::circular::kPoints, kCircularFirst, kCircularLast},
-        SweepCase{"CircularBrass", With(kCircularExample, {"--metal", "1"}), {}, worked::circular::kPoints,
+        SweepCase{"CircularBrass",
+                  With(kCircularExample, {"--metal", "1"}),
+                  {},
+                  worked::circular::kPoints,
                   PointLine(worked::circular::kFirst.frequency, worked::circular::kFirstAmplitudeBrass,
                             worked::circular::kFirst.phase),
                   std::string(worked::circular::kLast.frequency) + "\t"},
         SweepCase{"CircularSilverNegativeLength",
                   {"circular", "--metal=2", std::string("--lambda-max=") + worked::circular::kLambdaMax,
                    std::string("--lambda-min=") + worked::circular::kLambdaMin, "--length=-10"},
-                  {}, worked::circular::kPoints,
+                  {},
+                  worked::circular::kPoints,
                   PointLine(worked::circular::kFirst.frequency, worked::circular::kFirstAmplitudeSilver,
                             worked::circular::kFirstPhaseNegativeLength),
                   std::string(worked::circular::kLast.frequency) + "\t"},
         SweepCase{"CircularSwappedBand",
                   {"circular", "--metal", "0", "--lambda-max", worked::circular::kLambdaMin, "--lambda-min",
                    worked::circular::kLambdaMax},
-                  {}, 1, kCircularLast, kCircularLast},
-        SweepCase{"CoaxialDefaults", {"coaxial"}, kCoaxialSummary, worked::coaxial::kPoints, kCoaxialFirst,
+                  {},
+                  1,
+                  kCircularLast,
+                  kCircularLast},
+        SweepCase{"CoaxialDefaults",
+                  {"coaxial"},
+                  kCoaxialSummary,
+                  worked::coaxial::kPoints,
+                  kCoaxialFirst,
                   PointLine(worked::coaxial::kLast)},
         SweepCase{"CoaxialThousand", {"coaxial", "--points", "1000"}, kCoaxialSummary, 998, kCoaxialFirst, ""},
         // A step too small to move the frequency ends the sweep after its one point.
-        SweepCase{"CoaxialStalledStep", {"coaxial", "--points", "1e20"}, kCoaxialSummary, 1, kCoaxialFirst,
-                  kCoaxialFirst},
+        SweepCase{
+            "CoaxialStalledStep", {"coaxial", "--points", "1e20"}, kCoaxialSummary, 1, kCoaxialFirst, kCoaxialFirst},
         // The point limit equal to the point count lets the whole sweep through.
-        SweepCase{"CoaxialLimitEqualToItsPoints", {"coaxial", "--max-points", "100"}, kCoaxialSummary, 100,
-                  kCoaxialFirst, PointLine(worked::coaxial::kLast)},
-        SweepCase{"RectangularDefaults", {"rectangular"}, kRectangularSummary, worked::rectangular::kPoints,
-                  kRectangularFirst, std::string(worked::rectangular::kLastFrequency) + "\t"},
-        SweepCase{"RectangularFourPoints", {"rectangular", "--points", "4"}, kRectangularSummary, 2, kRectangularFirst,
+        SweepCase{"CoaxialLimitEqualToItsPoints",
+                  {"coaxial", "--max-points", "100"},
+                  kCoaxialSummary,
+                  100,
+                  kCoaxialFirst,
+                  PointLine(worked::coaxial::kLast)},
+        SweepCase{"RectangularDefaults",
+                  {"rectangular"},
+                  kRectangularSummary,
+                  worked::rectangular::kPoints,
+                  kRectangularFirst,
+                  std::string(worked::rectangular::kLastFrequency) + "\t"},
+        SweepCase{"RectangularFourPoints",
+                  {"rectangular", "--points", "4"},
+                  kRectangularSummary,
+                  2,
+                  kRectangularFirst,
                   "4553973013.49325\t"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -128,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CircularDefaults", {"circular"}, 0, "'' is not a valid floating point value."},
         FailureCase{"CircularBadRadius", With(kCircularExample, {"--radius", " 17x"}), 0,
                     "' 17x' is not a valid floating point value."},
-        FailureCase{"CircularNoMetal", With(kCircularExample, {"--metal", "-1"}), 0, "Floating point division by zero."},
+        FailureCase{"CircularNoMetal", With(kCircularExample, {"--metal", "-1"}), 0,
+                    "Floating point division by zero."},
         FailureCase{"CircularBelowCutoff", With(kCircularExample, {"--lambda-max", "0.0625"}), 0,
                     "Invalid floating point operation."},
         FailureCase{"CoaxialNoPoints", {"coaxial", "--points", "0"}, 6, "Floating point division by zero."},
@@ -137,19 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
         // every point stays computable, so the limit ends the sweep.
         FailureCase{"CoaxialRunawayCutAtTheLimit",
                     {"coaxial", "--lambda-max=-36e-3", "--lambda-min=-30", "--conductivity=-2.7e+7", "--max-points=5"},
-                    6 + 5, "Too many sweep points (the limit is 5)"},
+                    6 + 5,
+                    "Too many sweep points (the limit is 5)"},
         // The default texts need 100 points: refused before the first.
-        FailureCase{"CoaxialRefusedAboveTheLimit", {"coaxial", "--max-points", "99"}, 6,
+        FailureCase{"CoaxialRefusedAboveTheLimit",
+                    {"coaxial", "--max-points", "99"},
+                    6,
                     "Too many sweep points (the limit is 99)"},
         // So narrow a band that its estimated count passes any limit, but its
         // first point fails: that error, not the limit, is reported.
         FailureCase{"CircularNarrowBandFailsAtItsFirstPoint",
-                    {"circular", "--metal=-1", "--lambda-max=0.2142874576959", "--lambda-min=0.21428745769589916"}, 0,
+                    {"circular", "--metal=-1", "--lambda-max=0.2142874576959", "--lambda-min=0.21428745769589916"},
+                    0,
                     "Invalid floating point operation."},
         FailureCase{"CoaxialEmptyPulse", {"coaxial", "--pulse="}, 0, "Floating point division by zero."},
         FailureCase{"CoaxialHugeField", {"coaxial", "--amplitude", "1e400"}, 0, "Floating point overflow."},
-        FailureCase{"RectangularNegativePoints", {"rectangular", "--points", "-1000"}, 9,
-                    "Invalid floating point operation."}),
+        FailureCase{
+            "RectangularNegativePoints", {"rectangular", "--points", "-1000"}, 9, "Invalid floating point operation."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Linesweep, ErrorFollowsTheDeliveredLinesOnASharedStream) {
@@ -184,14 +216,15 @@ TEST_P(SameRun, GivesIdenticalOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Linesweep, SameRun,
     testing::Values(
-        SameRunCase{"ValueAfterEquals", With(kCircularExample, {"--length=-5"}), With(kCircularExample, {"--length", "-5"})},
+        SameRunCase{"ValueAfterEquals", With(kCircularExample, {"--length=-5"}),
+                    With(kCircularExample, {"--length", "-5"})},
         SameRunCase{"EmptyValue", {"coaxial", "--lambda-max="}, {"coaxial", "--lambda-max", ""}},
         SameRunCase{"LastRepeatCounts", With(kCircularExample, {"--metal", "2", "--metal", "0"}), kCircularExample},
-        SameRunCase{"InitialTextsSpelledOut",
-                    {"coaxial", "--points", "100", "--amplitude", "20", "--length", "3.5", "--a", "5e-3", "--b",
-                     "18e-3", "--lambda-min", "36e-3", "--lambda-max", "30", "--conductivity", "2.7e+7", "--pulse",
-                     "150e-9"},
-                    {"coaxial"}},
+        SameRunCase{
+            "InitialTextsSpelledOut",
+            {"coaxial", "--points", "100", "--amplitude", "20", "--length", "3.5", "--a", "5e-3", "--b", "18e-3",
+             "--lambda-min", "36e-3", "--lambda-max", "30", "--conductivity", "2.7e+7", "--pulse", "150e-9"},
+            {"coaxial"}},
         SameRunCase{"UnusedFieldChangesNothing", {"rectangular", "--pulse", "7", "--amplitude", ""}, {"rectangular"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -218,8 +251,7 @@ TEST_P(UsageFailure, PrintsUsageAndExitsWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Linesweep, UsageFailure,
-    testing::Values(UsageCase{"NoCommand", {}, "no command"},
-                    UsageCase{"UnknownCommand", {"cylinder"}, "cylinder"},
+    testing::Values(UsageCase{"NoCommand", {}, "no command"}, UsageCase{"UnknownCommand", {"cylinder"}, "cylinder"},
                     UsageCase{"UnknownOption", {"coaxial", "--width", "3"}, "--width"},
                     UsageCase{"OptionOfTheOtherCalculation", {"coaxial", "--radius", "17"}, "--radius"},
                     UsageCase{"CircularHasNoPointCount", {"circular", "--points", "5"}, "--points"},

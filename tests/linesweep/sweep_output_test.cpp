@@ -31,9 +31,7 @@ TEST_F(CommaSeparator, TextKeepsTheCommaAndCsvWritesAPoint) {
 // Everything the calculation hands on, formatted in memory.
 struct InMemory : common::LineReceiver {
     std::string text;
-    void takeSummary(common::Summary which, double value) override {
-        linesweep::AppendSummaryLine(text, which, value);
-    }
+    void takeSummary(common::Summary which, double value) override { linesweep::AppendSummaryLine(text, which, value); }
     void takePoint(const common::SweepPoint& point) override {
         linesweep::AppendPointLine(text, point, PointFormat::Text);
     }

@@ -115,7 +115,8 @@ TEST_F(ChartAxesTest, ANarrowBandIsLabelledFromItsOwnPointsAfterAnyRun) {
     const struct {
         const char* name;
         const Fields* first;
-    } before[] = {{"a one-point run", &kOnePoint}, {"a negative-radius run", &kNegativeRadius},
+    } before[] = {{"a one-point run", &kOnePoint},
+                  {"a negative-radius run", &kNegativeRadius},
                   {"the worked example", &kWorkedExample}};
     for (const auto& previous : before) {
         run(*previous.first);
@@ -204,8 +205,8 @@ TEST_F(ChartAxesTest, BothChartsZoomAndComeBackToAllPoints) {
         QValueAxis* x = Axis(view, Qt::Horizontal);
         QValueAxis* y = Axis(view, Qt::Vertical);
         const QList<QPointF> points = Points(view);
-        const auto [yLow, yHigh] = std::minmax_element(points.begin(), points.end(),
-                                                       [](QPointF a, QPointF b) { return a.y() < b.y(); });
+        const auto [yLow, yHigh] =
+            std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
 
         drag(at(0.25, 0.25), at(0.75, 0.75));
         EXPECT_GT(x->min(), 6.4e9 + 0.2 * 3.2e9) << name;

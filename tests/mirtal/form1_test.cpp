@@ -34,9 +34,7 @@ struct Shown {
 class Form1Test : public ::testing::Test {
 protected:
     Form1Test() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) {
-            shown.append({text, title});
-        });
+        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) { shown.append({text, title}); });
         form.show();
     }
     ~Form1Test() override { qtshared::SetErrorPresenter({}); }
@@ -163,7 +161,8 @@ TEST_F(Form1Test, ControlsSitWhereTheDesignPutsThem) {
         {"Chart1", {0, 0, 481, 297}},        {"Chart2", {0, 8, 473, 289}},   {"Memo1", {8, 32, 137, 289}},
         {"Memo2", {160, 32, 137, 289}},      {"Memo4", {312, 32, 137, 289}},
     };
-    for (const auto& control : controls) EXPECT_EQ(child<QWidget>(control.name)->geometry(), control.geometry) << control.name;
+    for (const auto& control : controls)
+        EXPECT_EQ(child<QWidget>(control.name)->geometry(), control.geometry) << control.name;
     // Labels keep their place; their text is never cut.
     for (QLabel* label : form.findChildren<QLabel*>(QRegularExpression("^Label")))
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
@@ -253,8 +252,8 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
 // it stands for.
 TEST_F(Form1Test, NarrowBandListsAndCopiesLinesweepsDigits) {
     QProcess linesweep;
-    linesweep.start(QStringLiteral(LINESWEEP_PROGRAM), {"circular", "--metal", "0", "--lambda-max", "0.046875",
-                                                        "--lambda-min", "0.04687499999999"});
+    linesweep.start(QStringLiteral(LINESWEEP_PROGRAM),
+                    {"circular", "--metal", "0", "--lambda-max", "0.046875", "--lambda-min", "0.04687499999999"});
     ASSERT_TRUE(linesweep.waitForFinished(60000));
     ASSERT_EQ(linesweep.exitCode(), 0);
     QStringList frequencies, amplitudes, phases;

@@ -71,8 +71,8 @@ TEST_F(MemoMenuTest, EveryMemoHasItsMenuAndReadOnlyMemosOnlyCopy) {
             EXPECT_EQ(box->isReadOnly(), place.readOnly) << place.window << "." << place.memo;
             const QStringList expected =
                 place.readOnly ? QStringList{"-Копировать", "|", "Выделить все", "|", "Сохранить данные…"}
-                               : QStringList{"-Вырезать", "-Копировать", "-Вставить", "-Удалить", "|",
-                                             "Выделить все", "|", "Сохранить данные…"};
+                               : QStringList{"-Вырезать", "-Копировать",  "-Вставить", "-Удалить",
+                                             "|",         "Выделить все", "|",         "Сохранить данные…"};
             EXPECT_EQ(MenuShape(*std::unique_ptr<QMenu>(box->contextMenu())), expected)
                 << place.window << "." << place.memo;
         }

@@ -15,7 +15,7 @@ TEST_F(StartUpTest, OnlyTheMainWindowIsShown) {
         const char* caption;
         bool visible;
     } windowsAtStart[] = {
-        {"Form1", "Zorbaks", true},         {"Form2", "График АЧХ", false}, {"Form3", "График ФЧХ", false},
+        {"Form1", "Zorbaks", true},     {"Form2", "График АЧХ", false}, {"Form3", "График ФЧХ", false},
         {"Form4", "График АЧХ", false}, {"Form5", "График ФЧХ", false}, {"Form6", "Form6", false},
     };
     for (const auto& expected : windowsAtStart) {
@@ -36,10 +36,10 @@ TEST_F(StartUpTest, ValueLabelsMemosAndChartsStartAsDesigned) {
 }
 
 TEST_F(StartUpTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
-    const QStringList expected{"Edit1",   "Edit2",   "Edit3",   "Edit4",   "Edit5",  "Edit6",  "Edit7",
-                               "Edit8",   "Edit9",   "Edit10",  "Edit11",  "Edit12", "Button1", "Button2",
-                               "Button3", "Button4", "Edit13",  "Edit14",  "Edit15", "Edit16", "Button5",
-                               "Button7", "Memo1",   "Memo2",   "Edit17",  "Button6"};
+    const QStringList expected{"Edit1",   "Edit2",   "Edit3",  "Edit4",  "Edit5",  "Edit6",   "Edit7",
+                               "Edit8",   "Edit9",   "Edit10", "Edit11", "Edit12", "Button1", "Button2",
+                               "Button3", "Button4", "Edit13", "Edit14", "Edit15", "Edit16",  "Button5",
+                               "Button7", "Memo1",   "Memo2",  "Edit17", "Button6"};
     QWidget* first = edit("Edit1");
     QStringList visited;
     QWidget* w = first;

@@ -58,8 +58,7 @@ QLineSeries* ZorbaksWindowTest::series(const char* windowName) {
 }
 
 QList<QPointF> ZorbaksWindowTest::points(const char* windowName) {
-    const qtshared::StoreChart* binding =
-        qtshared::StoreChart::of(control<QChartView>(windowName, "Chart1")->chart());
+    const qtshared::StoreChart* binding = qtshared::StoreChart::of(control<QChartView>(windowName, "Chart1")->chart());
     EXPECT_NE(binding, nullptr) << windowName;
     return binding ? binding->storedPoints() : QList<QPointF>();
 }

@@ -50,7 +50,7 @@ struct Column {
     const char* lambdaMaxEdit;
     std::array<const char*, 6> valueLabels;  // Fmax, Fmin, АЧХ мин, АЧХ макс, ФЧХ макс, ФЧХ мин
     std::array<const char*, 6> initialLabels;
-    const char* frequencyMemo;               // on Form1
+    const char* frequencyMemo;  // on Form1
     const char* amplitudeWindow;
     const char* phaseWindow;
     void (*run)(const calculations::LineFields&, common::LineReceiver&, std::int64_t);

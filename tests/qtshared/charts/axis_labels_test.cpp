@@ -105,10 +105,10 @@ TEST(AxisLabels, NameTheValuesOfANearlyConstantSeriesWhateverCameBefore) {
             AxisLabels(&c.view, Qt::Vertical);  // the chart has shown the first run
             c.run(now.points);
             const std::string what = std::string(now.name) + " after " + before.name;
-            const double low = now.points.first().y() < now.points.last().y() ? now.points.first().y()
-                                                                              : now.points.last().y();
-            const double high = now.points.first().y() < now.points.last().y() ? now.points.last().y()
-                                                                               : now.points.first().y();
+            const double low =
+                now.points.first().y() < now.points.last().y() ? now.points.first().y() : now.points.last().y();
+            const double high =
+                now.points.first().y() < now.points.last().y() ? now.points.last().y() : now.points.first().y();
             ExpectLabelsName(c, Qt::Vertical, low, high, what.c_str());
             ExpectLabelsName(c, Qt::Horizontal, now.points.first().x(), now.points.last().x(), what.c_str());
             EXPECT_LE(ValueMin(c.y), low) << what;

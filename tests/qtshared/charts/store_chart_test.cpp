@@ -165,7 +165,8 @@ TEST(StoreChart, ZoomDrawsTheNarrowRangeInFull) {
     ASSERT_LT(high - low, 2000);
     // Every stored point in the range, and the nearest one on each side.
     QList<QPointF> expected;
-    for (qsizetype k = static_cast<qsizetype>(std::ceil(low)) - 1; k <= static_cast<qsizetype>(std::floor(high)) + 1; ++k)
+    for (qsizetype k = static_cast<qsizetype>(std::ceil(low)) - 1; k <= static_cast<qsizetype>(std::floor(high)) + 1;
+         ++k)
         expected.append(QPointF(static_cast<double>(k), std::sin(0.001 * k)));
     EXPECT_EQ(c.series->points(), expected);
 

@@ -19,8 +19,7 @@ using qtshared::PointStore;
 // Per line, "s" where it comes from the store, "l" where it is literal text.
 QString Kinds(const MemoBox& memo) {
     QString kinds;
-    for (const qtshared::MemoSegment& s : memo.model()->segments())
-        kinds += QString(s.size(), s.store ? u's' : u'l');
+    for (const qtshared::MemoSegment& s : memo.model()->segments()) kinds += QString(s.size(), s.store ? u's' : u'l');
     return kinds;
 }
 
@@ -59,7 +58,9 @@ TEST_F(MemoEditingTest, PartOfANumberIsSelectedAndCopiedInTheLineEditor) {
         const char* name;
         bool readOnly;
         bool byDoubleClick;
-    } cases[] = {{"F2", false, false}, {"double-click", false, true}, {"read-only F2", true, false},
+    } cases[] = {{"F2", false, false},
+                 {"double-click", false, true},
+                 {"read-only F2", true, false},
                  {"read-only double-click", true, true}};
     for (const auto& c : cases) {
         memo.setReadOnly(c.readOnly);
@@ -168,8 +169,8 @@ TEST_F(MemoEditingTest, PasteInsertsTheClipboardsLines) {
     EXPECT_EQ(editor()->text(), "C5");
     EXPECT_EQ(editor()->cursorPosition(), 1);
     QTest::keyClick(editor(), Qt::Key_Return);
-    EXPECT_EQ(memo.lines(), (QStringList{"", "0.00591785839701665", "p", "q", "r", "0A", "B", "C", "5", "-7.5",
-                                         "1E-7"}));
+    EXPECT_EQ(memo.lines(),
+              (QStringList{"", "0.00591785839701665", "p", "q", "r", "0A", "B", "C", "5", "-7.5", "1E-7"}));
     EXPECT_EQ(Kinds(memo), "lslllllllss");
 }
 
@@ -218,9 +219,12 @@ TEST_F(MemoEditingTest, ReadOnlyMemoRefusesEveryEdit) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = {{"typing", Qt::Key_7, {}},        {"Enter", Qt::Key_Return, {}},
-                {"Delete", Qt::Key_Delete, {}},   {"Backspace", Qt::Key_Backspace, {}},
-                {"cut", Qt::Key_X, Qt::ControlModifier}, {"paste", Qt::Key_V, Qt::ControlModifier}};
+    } keys[] = {{"typing", Qt::Key_7, {}},
+                {"Enter", Qt::Key_Return, {}},
+                {"Delete", Qt::Key_Delete, {}},
+                {"Backspace", Qt::Key_Backspace, {}},
+                {"cut", Qt::Key_X, Qt::ControlModifier},
+                {"paste", Qt::Key_V, Qt::ControlModifier}};
     for (const auto& k : keys) {
         QTest::keyClick(&memo, k.key, k.modifiers);
         EXPECT_EQ(memo.lines(), kStart) << k.name;

@@ -35,41 +35,64 @@ struct EditCase {
 // The memo starts as "top", then store rows 0 … 5 (amplitudes 10 … 15).
 TEST(MemoLinesEdit, InsertsAndRemovesAroundStoredRows) {
     const EditCase cases[] = {
-        {"insert inside a stored range", [](MemoLines& m) { m.insertLines(3, {"a", "b"}); },
-         {"top", "10", "11", "a", "b", "12", "13", "14", "15"}, "L1 S0+2 L2 S2+4"},
-        {"insert before the first line", [](MemoLines& m) { m.insertLines(0, {"a"}); },
-         {"a", "top", "10", "11", "12", "13", "14", "15"}, "L2 S0+6"},
-        {"insert where literal lines end", [](MemoLines& m) { m.insertLines(1, {"a"}); },
-         {"top", "a", "10", "11", "12", "13", "14", "15"}, "L2 S0+6"},
-        {"insert at the end", [](MemoLines& m) { m.insertLines(7, {"a", ""}); },
-         {"top", "10", "11", "12", "13", "14", "15", "a", ""}, "L1 S0+6 L2"},
-        {"remove inside a stored range", [](MemoLines& m) { m.removeLines(3, 2); },
-         {"top", "10", "11", "14", "15"}, "L1 S0+2 S4+2"},
-        {"remove the first stored rows with the literal line", [](MemoLines& m) { m.removeLines(0, 3); },
-         {"12", "13", "14", "15"}, "S2+4"},
-        {"remove the last stored rows", [](MemoLines& m) { m.removeLines(5, 2); },
-         {"top", "10", "11", "12", "13"}, "L1 S0+4"},
+        {"insert inside a stored range",
+         [](MemoLines& m) {
+             m.insertLines(3, {"a", "b"});
+         },
+         {"top", "10", "11", "a", "b", "12", "13", "14", "15"},
+         "L1 S0+2 L2 S2+4"},
+        {"insert before the first line",
+         [](MemoLines& m) { m.insertLines(0, {"a"}); },
+         {"a", "top", "10", "11", "12", "13", "14", "15"},
+         "L2 S0+6"},
+        {"insert where literal lines end",
+         [](MemoLines& m) { m.insertLines(1, {"a"}); },
+         {"top", "a", "10", "11", "12", "13", "14", "15"},
+         "L2 S0+6"},
+        {"insert at the end",
+         [](MemoLines& m) {
+             m.insertLines(7, {"a", ""});
+         },
+         {"top", "10", "11", "12", "13", "14", "15", "a", ""},
+         "L1 S0+6 L2"},
+        {"remove inside a stored range",
+         [](MemoLines& m) { m.removeLines(3, 2); },
+         {"top", "10", "11", "14", "15"},
+         "L1 S0+2 S4+2"},
+        {"remove the first stored rows with the literal line",
+         [](MemoLines& m) { m.removeLines(0, 3); },
+         {"12", "13", "14", "15"},
+         "S2+4"},
+        {"remove the last stored rows",
+         [](MemoLines& m) { m.removeLines(5, 2); },
+         {"top", "10", "11", "12", "13"},
+         "L1 S0+4"},
         {"remove everything", [](MemoLines& m) { m.removeLines(0, 7); }, {}, ""},
-        {"remove past the end takes what is there", [](MemoLines& m) { m.removeLines(6, 5); },
-         {"top", "10", "11", "12", "13", "14"}, "L1 S0+5"},
+        {"remove past the end takes what is there",
+         [](MemoLines& m) { m.removeLines(6, 5); },
+         {"top", "10", "11", "12", "13", "14"},
+         "L1 S0+5"},
         {"removing inserted lines joins the range again",
          [](MemoLines& m) {
              m.insertLines(4, {"a", "b"});
              m.removeLines(4, 2);
          },
-         {"top", "10", "11", "12", "13", "14", "15"}, "L1 S0+6"},
+         {"top", "10", "11", "12", "13", "14", "15"},
+         "L1 S0+6"},
         {"removing a stored run joins the literal lines around it",
          [](MemoLines& m) {
              m.insertLines(7, {"end"});
              m.removeLines(1, 6);
          },
-         {"top", "end"}, "L2"},
+         {"top", "end"},
+         "L2"},
         {"a typed-over row removed with its neighbours",
          [](MemoLines& m) {
              m.replaceLine(3, "typed");
              m.removeLines(2, 3);
          },
-         {"top", "10", "14", "15"}, "L1 S0+1 S4+2"},
+         {"top", "10", "14", "15"},
+         "L1 S0+1 S4+2"},
     };
     for (const EditCase& c : cases) {
         PointStore store;

@@ -53,11 +53,20 @@ TEST_F(MemoMenuTest, CommandsAreEnabledWhenTheyApply) {
         const char* clipboard;
         QStringList shape;
     } cases[] = {
-        {"editable, nothing selected, empty clipboard", false, false, "",
+        {"editable, nothing selected, empty clipboard",
+         false,
+         false,
+         "",
          {"-Вырезать", "-Копировать", "-Вставить", "-Удалить", "|", "Выделить все"}},
-        {"editable, a line selected", false, true, "",
+        {"editable, a line selected",
+         false,
+         true,
+         "",
          {"Вырезать", "Копировать", "-Вставить", "Удалить", "|", "Выделить все"}},
-        {"editable, text to paste", false, false, "5",
+        {"editable, text to paste",
+         false,
+         false,
+         "5",
          {"-Вырезать", "-Копировать", "Вставить", "-Удалить", "|", "Выделить все"}},
         {"read-only, nothing selected", true, false, "5", {"-Копировать", "|", "Выделить все"}},
         {"read-only, a line selected", true, true, "5", {"Копировать", "|", "Выделить все"}},
