@@ -11,22 +11,24 @@
 
 namespace qtshared {
 
-StoreChart* AddStoreLineSeries(QChartView& view, const QString& name, const QPen& pen, PointColumn column) {
-    QChart* chart = view.chart();
+StoreChart* AddStoreSeries(QChart& chart, const QString& name, const QPen& pen, PointColumn column) {
     auto* series = new QLineSeries;
     series->setObjectName(name);
     series->setPen(pen);
     series->setPointsVisible(false);
     series->setPointLabelsVisible(false);
-    chart->addSeries(series);
+    chart.addSeries(series);
     auto* axisX = new QValueAxis;
     auto* axisY = new QValueAxis;
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
+    chart.addAxis(axisX, Qt::AlignBottom);
+    chart.addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
     series->attachAxis(axisY);
-    auto* binding = new StoreChart(series, column);
+    return new StoreChart(series, column);
+}
 
+StoreChart* AddStoreLineSeries(QChartView& view, const QString& name, const QPen& pen, PointColumn column) {
+    StoreChart* binding = AddStoreSeries(*view.chart(), name, pen, column);
     ChartReadout::attach(view);
     AttachChartMenu(view);
     return binding;

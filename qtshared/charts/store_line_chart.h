@@ -8,6 +8,7 @@
 
 #include "qtshared/store/point_store.h"
 
+class QChart;
 class QChartView;
 
 namespace qtshared {
@@ -18,5 +19,8 @@ class StoreChart;
 // its two value axes to the view's chart, and returns the series' binding to
 // a point store (none yet), which draws `column` against frequency.
 StoreChart* AddStoreLineSeries(QChartView& view, const QString& name, const QPen& pen, PointColumn column);
+
+// The series and its two value axes alone, without readout and menu.
+StoreChart* AddStoreSeries(QChart& chart, const QString& name, const QPen& pen, PointColumn column);
 
 }  // namespace qtshared

@@ -10,27 +10,23 @@
 #include "qtshared/app/calc_application.h"
 #include "qtshared/store/point_store.h"
 #include "qtshared/charts/store_chart.h"
+#include "tests/qtshared/charts/store_series.h"
 
 namespace {
 
 struct ChartWithAxes {
     qtshared::PointStore store;
     QChartView view;
-    QChart* chart = new QChart;
-    QLineSeries* series = new QLineSeries;
-    QValueAxis* x = new QValueAxis;
-    QValueAxis* y = new QValueAxis;
+    QChart* chart = view.chart();
+    qtshared::StoreChart* binding = AddTestSeries(*chart, qtshared::PointColumn::Amplitude);
+    QLineSeries* series = binding->series();
+    QValueAxis* x = ValueAxis(*chart, Qt::Horizontal);
+    QValueAxis* y = ValueAxis(*chart, Qt::Vertical);
 
     ChartWithAxes() {
-        view.setChart(chart);
         view.resize(640, 424);
-        chart->addSeries(series);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
         x->setLabelsFont(qtshared::ClassicFont(11));
-        (new qtshared::StoreChart(series, qtshared::PointColumn::Amplitude))->setStore(&store);
+        binding->setStore(&store);
         view.show();
     }
 

@@ -18,24 +18,21 @@
 #include "tests/common/separator_guard.h"
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "tests/qtshared/charts/store_series.h"
 
 namespace {
 
 struct Chart {
     qtshared::ZoomChartView view;
-    QLineSeries* series = new QLineSeries;
-    QValueAxis* x = new QValueAxis;
-    QValueAxis* y = new QValueAxis;
+    qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
+    QLineSeries* series = binding->series();
+    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
+    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
     qtshared::PointStore store;
 
     Chart() {
         view.resize(481, 297);
-        view.chart()->addSeries(series);
-        view.chart()->addAxis(x, Qt::AlignBottom);
-        view.chart()->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        (new qtshared::StoreChart(series, qtshared::PointColumn::Amplitude))->setStore(&store);
+        binding->setStore(&store);
         view.show();
     }
     // What one run shows: the chart emptied, then its points.

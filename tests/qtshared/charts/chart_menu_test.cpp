@@ -19,6 +19,7 @@
 #include "qtshared/files/save_path_dialog.h"
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "tests/qtshared/charts/store_series.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ class ChartMenuTest : public ::testing::Test {
 protected:
     ChartMenuTest() {
         view.resize(400, 300);
-        auto* series = new QLineSeries;
-        view.chart()->addSeries(series);
-        auto* x = new QValueAxis;
-        auto* y = new QValueAxis;
-        view.chart()->addAxis(x, Qt::AlignBottom);
-        view.chart()->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        binding = new qtshared::StoreChart(series, PointColumn::Phase);
+        binding = AddTestSeries(*view.chart(), PointColumn::Phase);
         menu = qtshared::AttachChartMenu(view);
         qtshared::SetSavePathAsker([this](QWidget*, const QString&, const QStringList&) { return answer; });
         view.show();

@@ -19,6 +19,7 @@
 #include "tests/common/separator_guard.h"
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "tests/qtshared/charts/store_series.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ReadoutText, WritesBothNumbersAsTheMemosDo) {
 // 21 points from 6.4 to 9.6 GHz, falling, on a zooming chart of 640 × 424.
 struct ReadoutChart {
     qtshared::ZoomChartView view;
-    QLineSeries* series = new QLineSeries;
+    QLineSeries* series = nullptr;
     qtshared::PointStore store;
     qtshared::StoreChart* binding;
     ChartReadout* readout;
@@ -59,14 +60,8 @@ struct ReadoutChart {
 
     ReadoutChart() {
         view.resize(640, 424);
-        view.chart()->addSeries(series);
-        auto* x = new QValueAxis;
-        auto* y = new QValueAxis;
-        view.chart()->addAxis(x, Qt::AlignBottom);
-        view.chart()->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        binding = new qtshared::StoreChart(series, PointColumn::Amplitude);
+        binding = AddTestSeries(*view.chart(), PointColumn::Amplitude);
+        series = binding->series();
         binding->setStore(&store);
         for (int k = 0; k <= 20; ++k) store.append(6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4, 0.1 * k);
         store.endRun();

@@ -14,27 +14,24 @@
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/store/point_store.h"
 #include "qtshared/charts/store_chart.h"
+#include "tests/qtshared/charts/store_series.h"
 #include "qtshared/charts/zoom_chart_view.h"
 
 namespace {
 
 struct ZoomChart {
     qtshared::ZoomChartView view;
-    QLineSeries* series = new QLineSeries;
-    QValueAxis* x = new QValueAxis;
-    QValueAxis* y = new QValueAxis;
+    qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
+    QLineSeries* series = binding->series();
+    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
+    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
     qtshared::PointStore store;
 
     ZoomChart() {
         view.resize(640, 424);
-        view.chart()->addSeries(series);
-        view.chart()->addAxis(x, Qt::AlignBottom);
-        view.chart()->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(x);
-        series->attachAxis(y);
         QList<QPointF> points;
         for (int k = 0; k <= 20; ++k) points.append({6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4});
-        (new qtshared::StoreChart(series, qtshared::PointColumn::Amplitude))->setStore(&store);
+        binding->setStore(&store);
         for (const QPointF& p : points) store.append(p.x(), p.y(), 0);
         store.endRun();
         view.show();
