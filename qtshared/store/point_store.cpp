@@ -19,8 +19,7 @@ PointStore::PointStore(QObject* parent) : QObject(parent) {}
 PointStore::~PointStore() = default;
 
 void PointStore::grow() {
-    if (size_ >= std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("Too many points for one chart");
+    if (size_ >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Too many points for one chart");
     for (std::size_t c = 0; c < kPointColumns; ++c) {
         if (capacity_ == 0)
             first_[c] = std::make_unique_for_overwrite<double[]>(kFirstRows);
@@ -73,8 +72,8 @@ void PointStore::endRun() {
         const auto mergeWith = [&](const auto& run) {
             // std::merge takes equal elements from its first range first.
             if (order_.empty())
-                std::merge(presentRows.begin(), presentRows.end(), run.begin(), run.end(),
-                           std::back_inserter(merged), before);
+                std::merge(presentRows.begin(), presentRows.end(), run.begin(), run.end(), std::back_inserter(merged),
+                           before);
             else
                 std::merge(order_.begin(), order_.end(), run.begin(), run.end(), std::back_inserter(merged), before);
         };

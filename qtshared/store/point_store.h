@@ -97,8 +97,8 @@ private:
     qsizetype capacity_ = 0;
     qsizetype ordered_ = 0;  // rows covered by the ascending view
     double lastFrequency_ = -std::numeric_limits<double>::infinity();
-    bool ascending_ = true;       // every row's frequency ≥ the one before it
-    bool runAscending_ = true;    // the same within the rows since endRun()
+    bool ascending_ = true;                                            // every row's frequency ≥ the one before it
+    bool runAscending_ = true;                                         // the same within the rows since endRun()
     std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> order_;  // empty: identity
     std::array<ValueSpan, kPointColumns> spans_;
 };

@@ -81,7 +81,7 @@ TEST(PointStore, LargeAscendingRunsNeedNoPermutationUntilTheyOverlap) {
     for (qsizetype p = 1; p < store.orderedSize(); ++p)
         ASSERT_LE(store.frequency(store.rowAt(p - 1)), store.frequency(store.rowAt(p))) << p;
     EXPECT_EQ(store.value(PointColumn::Amplitude, 2 * kRun + 7), 1e6 + 7);
-    EXPECT_EQ(store.firstPositionNotBelow(10), 10 + 5);   // 0…9 and 0.5 … 8.5
+    EXPECT_EQ(store.firstPositionNotBelow(10), 10 + 5);  // 0…9 and 0.5 … 8.5
     EXPECT_EQ(store.firstPositionAbove(10), 10 + 5 + 1);
 }
 
