@@ -14,14 +14,8 @@
 
 namespace {
 
-struct ChartWithAxes {
-    qtshared::PointStore store;
-    QChartView view;
+struct ChartWithAxes : TestChart<QChartView> {
     QChart* chart = view.chart();
-    qtshared::StoreChart* binding = AddTestSeries(*chart, qtshared::PointColumn::Amplitude);
-    QLineSeries* series = binding->series();
-    QValueAxis* x = ValueAxis(*chart, Qt::Horizontal);
-    QValueAxis* y = ValueAxis(*chart, Qt::Vertical);
 
     ChartWithAxes() {
         view.resize(640, 424);

@@ -22,14 +22,7 @@
 
 namespace {
 
-struct Chart {
-    qtshared::ZoomChartView view;
-    qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
-    QLineSeries* series = binding->series();
-    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
-    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
-    qtshared::PointStore store;
-
+struct Chart : TestChart<qtshared::ZoomChartView> {
     Chart() {
         view.resize(481, 297);
         binding->setStore(&store);

@@ -8,6 +8,7 @@
 #include <QValueAxis>
 
 #include "qtshared/charts/store_chart.h"
+#include "qtshared/store/point_store.h"
 #include "qtshared/charts/store_line_chart.h"
 
 inline qtshared::StoreChart* AddTestSeries(QChart& chart, qtshared::PointColumn column) {
@@ -18,3 +19,15 @@ inline qtshared::StoreChart* AddTestSeries(QChart& chart, qtshared::PointColumn 
 inline QValueAxis* ValueAxis(const QChart& chart, Qt::Orientation orientation) {
     return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
 }
+
+// A chart view of type View showing the amplitude of its own store, with the
+// parts the tests look at named.
+template <class View>
+struct TestChart {
+    qtshared::PointStore store;
+    View view;
+    qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
+    QLineSeries* series = binding->series();
+    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
+    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
+};

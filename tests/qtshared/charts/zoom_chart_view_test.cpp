@@ -19,14 +19,7 @@
 
 namespace {
 
-struct ZoomChart {
-    qtshared::ZoomChartView view;
-    qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
-    QLineSeries* series = binding->series();
-    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
-    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
-    qtshared::PointStore store;
-
+struct ZoomChart : TestChart<qtshared::ZoomChartView> {
     ZoomChart() {
         view.resize(640, 424);
         QList<QPointF> points;
