@@ -5,6 +5,7 @@
 #include <iterator>
 #include <ranges>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/platform.h"
 
@@ -16,7 +17,7 @@ void PointStore::PieceDeleter::operator()(double* piece) const noexcept {
 
 PointStore::PointStore(QObject* parent) : QObject(parent) {}
 
-PointStore::~PointStore() = default;
+PointStore::~PointStore() { finishPopulating(); }
 
 void PointStore::grow() {
     if (size_ >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Too many points for one chart");
@@ -27,6 +28,39 @@ void PointStore::grow() {
             pieces_[c].emplace_back(static_cast<double*>(MapLarge(kPieceRows * sizeof(double))));
     }
     capacity_ = capacity_ == 0 ? kFirstRows : capacity_ + kPieceRows;
+}
+
+void PointStore::reserve(qsizetype rows) {
+    finishPopulating();
+    const qsizetype wanted = size_ + rows;
+    // More than a store can hold is refused by append() when it comes.
+    if (rows <= 0 || wanted > std::numeric_limits<std::uint32_t>::max()) return;
+    const std::size_t before = pieces_[0].size();
+    while (capacity_ < wanted) grow();
+    std::vector<double*> fresh;  // in the order the rows fill them
+    for (std::size_t k = before; k < pieces_[0].size(); ++k)
+        for (const std::vector<Piece>& column : pieces_) fresh.push_back(column[k].get());
+    if (fresh.empty()) return;
+    try {
+        populating_ = std::thread([fresh] {
+            for (double* piece : fresh) platform::PopulateLargeMemory(piece, kPieceRows * sizeof(double));
+        });
+    } catch (const std::system_error&) {
+        // No thread: the pages come as the rows are first written.
+    }
+}
+
+void PointStore::finishPopulating() {
+    if (populating_.joinable()) populating_.join();
+}
+
+void PointStore::releaseUnusedPieces() {
+    const qsizetype rowsInPieces = std::max<qsizetype>(size_ - kFirstRows, 0);
+    const auto used = static_cast<std::size_t>((rowsInPieces + kPieceRows - 1) / kPieceRows);
+    if (pieces_[0].size() <= used) return;
+    for (std::vector<Piece>& column : pieces_)
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(used), column.end());
+    capacity_ = kFirstRows + static_cast<qsizetype>(used) * kPieceRows;
 }
 
 void PointStore::append(double frequency, double amplitude, double phase) {
@@ -57,6 +91,10 @@ bool PointStore::xBefore(std::uint32_t a, std::uint32_t b) const {
 }
 
 void PointStore::endRun() {
+    finishPopulating();
+    // A run that ended before the count it expected (an error, a cancel)
+    // keeps no room for the points it did not deliver.
+    releaseUnusedPieces();
     const qsizetype first = ordered_;
     const qsizetype count = size_ - ordered_;
     if (count == 0) return;
@@ -92,6 +130,7 @@ void PointStore::endRun() {
 }
 
 void PointStore::clear() {
+    finishPopulating();
     const bool large = capacity_ > kFirstRows;
     for (std::size_t c = 0; c < kPointColumns; ++c) {
         first_[c].reset();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "qtshared/store/large_pages.h"
@@ -46,6 +47,11 @@ public:
     }
     double frequency(qsizetype row) const { return value(PointColumn::Frequency, row); }
 
+    // Makes room for `rows` more points before a long run: the memory is
+    // mapped now and filled in by the system on a thread of its own while the
+    // points arrive, which keeps that work off the thread that appends them.
+    // Room the run leaves unused is given back at endRun().
+    void reserve(qsizetype rows);
     // Adds one point at the end. The views hear of it at endRun().
     void append(double frequency, double amplitude, double phase);
     // Brings the ascending view up to date with the rows appended since the
@@ -60,6 +66,8 @@ public:
     // placed after every point whose frequency is not greater than its own);
     // a NaN frequency sorts last. It covers the rows up to the last endRun().
     qsizetype orderedSize() const { return ordered_; }
+    // The rows the store holds memory for.
+    qsizetype capacity() const { return capacity_; }
     qsizetype rowAt(qsizetype position) const {
         return order_.empty() ? position : static_cast<qsizetype>(order_[static_cast<std::size_t>(position)]);
     }
@@ -89,6 +97,8 @@ private:
     using Piece = std::unique_ptr<double[], PieceDeleter>;
 
     void grow();
+    void finishPopulating();
+    void releaseUnusedPieces();
     bool xBefore(std::uint32_t a, std::uint32_t b) const;
 
     std::array<std::unique_ptr<double[]>, kPointColumns> first_;
@@ -101,6 +111,7 @@ private:
     bool runAscending_ = true;                                         // the same within the rows since endRun()
     std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> order_;  // empty: identity
     std::array<ValueSpan, kPointColumns> spans_;
+    std::thread populating_;  // the system filling in reserved pieces
 };
 
 }  // namespace qtshared

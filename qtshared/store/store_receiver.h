@@ -23,7 +23,10 @@ public:
     explicit StoreReceiver(PointStore& store, QList<QLabel*> summaryLabels = {})
         : store_(store), summaryLabels_(std::move(summaryLabels)) {}
 
-    void expectPoints(std::int64_t count) override { progress_.expect(count); }
+    void expectPoints(std::int64_t count) override {
+        progress_.expect(count);
+        store_.reserve(count);
+    }
     // Throws RunCancelled, after keeping the point, once the user has cancelled.
     void takePoint(const common::SweepPoint& point) override {
         store_.append(point.frequency, point.amplitude, point.phase);

@@ -119,3 +119,40 @@ TEST(PointStore, KeepsTheRangeOfFiniteValuesAndForgetsAllOnClear) {
 }
 
 }  // namespace
+
+// Room reserved for a long run holds the points as they come; a run that
+// stops short of what it reserved (an error, a cancel) gives the rest back.
+TEST(PointStore, ReservedRoomTakesTheRunAndWhatItLeavesUnusedIsGivenBack) {
+    constexpr qsizetype kPiece = qsizetype{1} << 18;  // rows of one large piece
+    PointStore store;
+    store.reserve(0);
+    EXPECT_EQ(store.capacity(), 0);
+
+    constexpr int kFull = 600000;
+    store.reserve(kFull);
+    EXPECT_GE(store.capacity(), kFull);
+    for (int k = 0; k < kFull; ++k) store.append(k, 2.0 * k, -k);
+    store.endRun();
+    const qsizetype fullCapacity = store.capacity();
+    EXPECT_LT(fullCapacity - kFull, kPiece);
+    const qsizetype rows[] = {0, 16383, 16384, 16384 + kPiece - 1, 16384 + kPiece, kFull - 1};
+    for (const qsizetype row : rows) {
+        EXPECT_EQ(store.frequency(row), static_cast<double>(row));
+        EXPECT_EQ(store.value(PointColumn::Amplitude, row), 2.0 * static_cast<double>(row));
+        EXPECT_EQ(store.value(PointColumn::Phase, row), -static_cast<double>(row));
+    }
+
+    // A second run reserves a million points and delivers 1000.
+    store.reserve(1000000);
+    EXPECT_GE(store.capacity(), kFull + 1000000);
+    for (int k = 0; k < 1000; ++k) store.append(kFull + k, 0, 0);
+    store.endRun();
+    EXPECT_EQ(store.capacity(), fullCapacity);
+    EXPECT_EQ(store.frequency(kFull + 999), kFull + 999.0);
+    EXPECT_EQ(store.value(PointColumn::Amplitude, kFull - 1), 2.0 * (kFull - 1));
+
+    // Reserved and cleared before any point came.
+    store.reserve(1000000);
+    store.clear();
+    EXPECT_EQ(store.capacity(), 0);
+}
