@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace qtshared {
 namespace {
@@ -58,6 +59,71 @@ private:
     qsizetype lastAdded_ = -1;
 };
 
+// The device pixel column a frequency falls in, by the chart's own mapping
+// (x - min) * (width / (max - min)). It never decreases as x grows.
+class ColumnOf {
+public:
+    explicit ColumnOf(const PixelColumns& grid) : grid_(grid), deltaX_(grid.width / (grid.xHigh - grid.xLow)) {}
+    qint64 operator()(double x) const {
+        return static_cast<qint64>(std::floor(((x - grid_.xLow) * deltaX_ + grid_.left) * grid_.scale));
+    }
+
+private:
+    const PixelColumns& grid_;
+    double deltaX_;
+};
+
+// Positions begin … end-1 one by one.
+void ReducePositions(const PointStore& store, PointColumn y, qsizetype begin, qsizetype end, const ColumnOf& columnOf,
+                     Output& out) {
+    qint64 current = std::numeric_limits<qint64>::min();
+    ColumnPoints column;
+    for (qsizetype p = begin; p < end; ++p) {
+        const qsizetype row = store.rowAt(p);
+        const qint64 index = columnOf(store.frequency(row));
+        if (index != current) {
+            out.add(column);
+            column = {};
+            current = index;
+        }
+        column.take(p, store.value(y, row));
+    }
+    out.add(column);
+}
+
+// The same result for a store whose positions are its rows, column by column:
+// each column's end is found by a search on the ascending frequencies, and
+// only the values are read point by point, straight from their arrays. Ten
+// million points take a fraction of the time.
+void ReduceRows(const PointStore& store, PointColumn y, qsizetype begin, qsizetype end, const ColumnOf& columnOf,
+                Output& out) {
+    for (qsizetype first = begin; first < end;) {
+        const qint64 index = columnOf(store.frequency(first));
+        const auto inColumn = [&](qsizetype row) { return columnOf(store.frequency(row)) == index; };
+        // Widening steps past rows of the column, then halving between the
+        // last row in it and the first beyond it.
+        qsizetype inside = first, beyond = end;
+        for (qsizetype step = 1; inside + step < end; step *= 2) {
+            if (!inColumn(inside + step)) {
+                beyond = inside + step;
+                break;
+            }
+            inside += step;
+        }
+        while (beyond - inside > 1) {
+            const qsizetype middle = inside + (beyond - inside) / 2;
+            (inColumn(middle) ? inside : beyond) = middle;
+        }
+        ColumnPoints column;
+        for (qsizetype row = first; row < beyond;) {
+            const std::span<const double> values = store.adjacentValues(y, row, beyond);
+            for (const double value : values) column.take(row++, value);
+        }
+        out.add(column);
+        first = beyond;
+    }
+}
+
 }  // namespace
 
 QList<QPointF> DecimateToPixelColumns(const PointStore& store, PointColumn y, const PixelColumns& grid) {
@@ -75,22 +141,11 @@ QList<QPointF> DecimateToPixelColumns(const PointStore& store, PointColumn y, co
         for (qsizetype p = begin; p < end; ++p) out.add(p);
     } else {
         points.reserve(static_cast<qsizetype>(4 * std::ceil(grid.width * grid.scale)) + 8);
-        // The same mapping as the chart's: (x - min) * (width / (max - min)).
-        const double deltaX = grid.width / span;
-        qint64 current = std::numeric_limits<qint64>::min();
-        ColumnPoints column;
-        for (qsizetype p = begin; p < end; ++p) {
-            const qsizetype row = store.rowAt(p);
-            const double px = ((store.frequency(row) - grid.xLow) * deltaX + grid.left) * grid.scale;
-            const auto index = static_cast<qint64>(std::floor(px));
-            if (index != current) {
-                out.add(column);
-                column = {};
-                current = index;
-            }
-            column.take(p, store.value(y, row));
-        }
-        out.add(column);
+        const ColumnOf columnOf(grid);
+        if (store.inDeliveryOrder())
+            ReduceRows(store, y, begin, end, columnOf, out);
+        else
+            ReducePositions(store, y, begin, end, columnOf, out);
     }
     if (end < count && !std::isnan(store.frequency(store.rowAt(end)))) out.add(end);
     return points;

@@ -4,10 +4,12 @@
 // column against frequency in ascending order of frequency.
 #include <QObject>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -46,6 +48,16 @@ public:
         return pieces_[c][static_cast<std::size_t>(r >> kPieceShift)][r & kPieceMask];
     }
     double frequency(qsizetype row) const { return value(PointColumn::Frequency, row); }
+    // The values of a column from `row` on that lie next to each other in
+    // memory, up to `end` at most (row < end ≤ size()): at least one.
+    std::span<const double> adjacentValues(PointColumn column, qsizetype row, qsizetype end) const {
+        const auto c = static_cast<std::size_t>(column);
+        if (row < kFirstRows) return {&first_[c][row], static_cast<std::size_t>(std::min(end, kFirstRows) - row)};
+        const qsizetype r = row - kFirstRows;
+        const qsizetype inPiece = r & kPieceMask;
+        return {&pieces_[c][static_cast<std::size_t>(r >> kPieceShift)][inPiece],
+                static_cast<std::size_t>(std::min(end - row, kPieceRows - inPiece))};
+    }
 
     // Makes room for `rows` more points before a long run: the memory is
     // mapped now and filled in by the system on a thread of its own while the
