@@ -8,6 +8,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "common/decimal_separator.h"
 #include "common/error_text.h"
 #include "common/platform.h"
@@ -17,6 +21,22 @@ namespace qtshared {
 namespace {
 
 const char kClassicFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+// Qt's translations for the interface, except the texts Qt gives as the reason
+// a file or an image could not be written: those become part of the programs'
+// error messages, which are English.
+class InterfaceTranslator final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+        static constexpr std::string_view kReasonContexts[] = {
+            "QIODevice", "QFileDevice", "QFile", "QSaveFile", "QTemporaryFile", "QFSFileEngine", "QImageWriter"};
+        if (context && std::find(std::begin(kReasonContexts), std::end(kReasonContexts), std::string_view(context)) !=
+                           std::end(kReasonContexts))
+            return {};  // Qt then keeps its English text
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
 
 ErrorPresenter& Presenter() {
     static ErrorPresenter presenter;
@@ -79,7 +99,7 @@ QFont ClassicFont(int pixelHeight) {
 }
 
 QTranslator* InstallQtTranslations(const QLocale& locale) {
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new InterfaceTranslator(qApp);
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator))

@@ -36,8 +36,10 @@ QFont ClassicFont(int pixelHeight);
 
 // Installs Qt's own translations of its standard texts (the edit fields'
 // context menu, the box's OK button) for the locale's language, when the
-// system has them. Returns the translator installed, or null. The application
-// installs the Russian ones at start, whatever the user's locale.
+// system has them; the reasons Qt gives for failed file and image writes stay
+// English, as the error messages they are part of. Returns the translator
+// installed, or null. The application installs the Russian ones at start,
+// whatever the user's locale.
 QTranslator* InstallQtTranslations(const QLocale& locale);
 
 class CalcApplication : public QApplication {

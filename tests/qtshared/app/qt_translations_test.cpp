@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -56,6 +57,19 @@ TEST(QtTranslations, TheApplicationShowsQtsTextsInRussianWhateverTheLocale) {
 // Beside the Russian texts the numbers keep the locale's separator: ctest
 // runs this under the C locale (".") and a Russian one (","), and says which
 // separator to expect.
+// The error messages are English, and so are the reasons Qt gives inside them
+// for a failed save (Qt's Russian translation has some of them, not all).
+TEST(QtTranslations, ReasonsForAFailedSaveStayEnglish) {
+    if (!RussianTranslationsInstalled()) GTEST_SKIP() << "Qt's Russian translations are not installed";
+    EXPECT_EQ(qt_error_string(ENOSPC), QStringLiteral("No space left on device"));
+    EXPECT_EQ(qt_error_string(EACCES), QStringLiteral("Permission denied"));
+    EXPECT_EQ(QCoreApplication::translate("QSaveFile", "Filename refers to a directory"),
+              QStringLiteral("Filename refers to a directory"));
+    EXPECT_EQ(QCoreApplication::translate("QImageWriter", "Unknown error"), QStringLiteral("Unknown error"));
+    // Beside them, the interface's texts are still Russian.
+    EXPECT_EQ(ButtonText(QMessageBox::Cancel), QStringLiteral("Отмена"));
+}
+
 TEST(QtTranslations, TheDecimalSeparatorStillFollowsTheLocale) {
     const char* expected = std::getenv("EXPECTED_DECIMAL_SEPARATOR");
     ASSERT_NE(expected, nullptr) << "run by its own ctest entries, which name the separator";

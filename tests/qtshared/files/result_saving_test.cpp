@@ -201,13 +201,13 @@ TEST(ImageFormat, IsSvgForANameEndingInSvgAndPngForAnyOther) {
 // Places no file can be written to, although the process runs as root: a
 // folder that does not exist, a "folder" that is a plain file, a name taken
 // by a folder.
-// The reason is the system's text of the error number (in the user's
-// language), or Qt's own text where the number is 0.
+// The reason is the system's text of the error number, or Qt's own text where
+// the number is 0.
 struct Unwritable {
     const char* name;
     int error;
     const char* qtReason;
-    // The reason as Qt words it, in the language of its texts.
+    // The reason as Qt words it.
     QString reason() const {
         return error != 0 ? qt_error_string(error) : QCoreApplication::translate("QSaveFile", qtReason);
     }
