@@ -14,15 +14,13 @@ namespace qtshared {
 
 StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->chart()), series_(series), y_(y) {
     QChart* chart = series->chart();
-    if (QValueAxis* x = axis(Qt::Horizontal))
-        connect(x, &QValueAxis::rangeChanged, this, [this] {
-            if (!fitting_) redraw();
-        });
-    // A zoom along y alone may change the power of ten of its coordinates.
-    if (QValueAxis* y = axis(Qt::Vertical))
-        connect(y, &QValueAxis::rangeChanged, this, [this] {
-            if (!fitting_) redraw();
-        });
+    // A zoom along y alone may change the power of ten of its coordinates:
+    // a change of either range draws the points again.
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        if (QValueAxis* valueAxis = axis(orientation))
+            connect(valueAxis, &QValueAxis::rangeChanged, this, [this] {
+                if (!fitting_) redraw();
+            });
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         if (fitting_ || area == drawnArea_) return;
         // The ticks were chosen for the plot area of their time; a chart

@@ -42,7 +42,7 @@ void PointStore::reserve(qsizetype rows) {
         for (const std::vector<Piece>& column : pieces_) fresh.push_back(column[k].get());
     if (fresh.empty()) return;
     try {
-        populating_ = std::thread([fresh] {
+        populating_ = std::thread([fresh = std::move(fresh)] {
             for (double* piece : fresh) platform::PopulateLargeMemory(piece, kPieceRows * sizeof(double));
         });
     } catch (const std::system_error&) {

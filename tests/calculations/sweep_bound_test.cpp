@@ -117,23 +117,28 @@ TEST(SweepBound, Edges) {
     }
 }
 
+// A sweep from `from` by `step` while fmax + 1 ≥ f whose points fail from
+// `failFrom` on: the points it delivers and its error.
+struct SweepCase {
+    const char* name;
+    long double from, step, fmax, failFrom;
+    std::size_t delivered;
+    std::string error;
+};
+
+const std::string kInvalid = "Invalid floating point operation";
+
 // The bound counts the frequencies the chain of additions really gives, not
 // an estimate from the band and the step. Limit 10 throughout.
 TEST(SweepBound, IsDecidedByTheChainOfFrequencies) {
-    const std::string invalid = "Invalid floating point operation";
     const std::string overflow = "Floating point overflow";
     const std::string refused = "Too many sweep points (the limit is 10)";
-    struct Case {
-        const char* name;
-        long double from, step, fmax, failFrom;
-        std::size_t delivered;
-        std::string error;
-    } const cases[] = {
+    const SweepCase cases[] = {
         {"ten points exactly", 0, 1, 8, kNeverFails, 10, ""},
         {"eleven points refused", 0, 1, 9, kNeverFails, 0, refused},
-        {"fails at its first point", 0, 1, 100, 0, 0, invalid},
-        {"fails at its fourth point", 0, 1, 100, 3, 3, invalid},
-        {"fails at its tenth point", 0, 1, 100, 9, 9, invalid},
+        {"fails at its first point", 0, 1, 100, 0, 0, kInvalid},
+        {"fails at its fourth point", 0, 1, 100, 3, 3, kInvalid},
+        {"fails at its tenth point", 0, 1, 100, 9, 9, kInvalid},
         {"would fail only at its eleventh point", 0, 1, 100, 10, 0, refused},
         {"stalled step", 1e20L, 1, 2e20L, kNeverFails, 1, ""},
         // At 2^53 the doubles are 2 apart. A step of 1.5 rounds up to 2:
@@ -145,12 +150,12 @@ TEST(SweepBound, IsDecidedByTheChainOfFrequencies) {
         {"additions rounding down within the limit", 0x1p53L, 2.5L, 0x1p53L + 18, kNeverFails, 10, ""},
         // The step that would pass DBL_MAX fails after the points before it.
         {"the step overflows", DBL_MAX - 0x1p1020L, 0x1p1020L, DBL_MAX, kNeverFails, 2, overflow},
-        {"a point fails before the step overflows", DBL_MAX - 0x1p1020L, 0x1p1020L, DBL_MAX, DBL_MAX, 1, invalid},
+        {"a point fails before the step overflows", DBL_MAX - 0x1p1020L, 0x1p1020L, DBL_MAX, DBL_MAX, 1, kInvalid},
         // A downward walk that never leaves its band: the limit ends it
         // after its points.
         {"downward runaway", 0, -1, 3, kNeverFails, 10, refused},
     };
-    for (const Case& c : cases) {
+    for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = Sweep(c.from, c.step, c.fmax, 10, c.failFrom);
         EXPECT_EQ(outcome.points.size(), c.delivered);
@@ -208,26 +213,20 @@ TEST(SweepBound, RefusalComputesThePointsWithinTheLimitOnce) {
 // gives. 100,000 points by a step of 1 from 0, limit 100,000.
 TEST(SweepInBlocks, GivesThePointsAndTheErrorOfOneThread) {
     constexpr std::int64_t kLimit = 100000;
-    const std::string invalid = "Invalid floating point operation";
     const std::string refused = "Too many sweep points (the limit is 100000)";
-    struct Case {
-        const char* name;
-        long double from, step, fmax, failFrom;
-        std::size_t delivered;
-        std::string error;
-    } const cases[] = {
+    const SweepCase cases[] = {
         {"in full", 0, 1, kLimit - 2, kNeverFails, kLimit, ""},
-        {"fails at its first point", 0, 1, kLimit - 2, 0, 0, invalid},
-        {"fails at its middle point", 0, 1, kLimit - 2, kLimit / 2, kLimit / 2, invalid},
-        {"fails at the first point of a block", 0, 1, kLimit - 2, 8192, 8192, invalid},
-        {"fails at its last point", 0, 1, kLimit - 2, kLimit - 1, kLimit - 1, invalid},
+        {"fails at its first point", 0, 1, kLimit - 2, 0, 0, kInvalid},
+        {"fails at its middle point", 0, 1, kLimit - 2, kLimit / 2, kLimit / 2, kInvalid},
+        {"fails at the first point of a block", 0, 1, kLimit - 2, 8192, 8192, kInvalid},
+        {"fails at its last point", 0, 1, kLimit - 2, kLimit - 1, kLimit - 1, kInvalid},
         {"one point beyond the limit", 0, 1, kLimit - 1, kNeverFails, 0, refused},
-        {"beyond the limit, fails at the last point within it", 0, 1, kLimit, kLimit - 1, kLimit - 1, invalid},
+        {"beyond the limit, fails at the last point within it", 0, 1, kLimit, kLimit - 1, kLimit - 1, kInvalid},
         {"downward runaway", 0, -1, 10, kNeverFails, kLimit, refused},
         // k · 2^1008 up to k = 2^16 − 1; the next sum is 2^1024.
         {"the step overflows", 0, 0x1p1008L, DBL_MAX, kNeverFails, 65536, "Floating point overflow"},
     };
-    for (const Case& c : cases) {
+    for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto both = OnOneAndOnFour([&] { return Sweep(c.from, c.step, c.fmax, kLimit, c.failFrom); });
         EXPECT_EQ(both.serial.points.size(), c.delivered);
