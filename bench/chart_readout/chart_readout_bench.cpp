@@ -25,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/chart_readout.h"
 #include "qtshared/charts/nearest_point.h"
 #include "qtshared/store/point_store.h"
@@ -108,7 +109,7 @@ void WholeHover(long count) {
     view.resize(720, 480);
     auto* series = new QLineSeries;
     view.chart()->addSeries(series);
-    auto *x = new QValueAxis, *y = new QValueAxis;
+    QCategoryAxis *x = qtshared::NewValueAxis(), *y = qtshared::NewValueAxis();
     view.chart()->addAxis(x, Qt::AlignBottom);
     view.chart()->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -2,30 +2,32 @@
 
 #include <QChart>
 #include <QFontMetrics>
-#include <QLocale>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "common/decimal_separator.h"
+#include "qtshared/charts/round_ticks.h"
 
 namespace qtshared {
 namespace {
 
-// Qt Charts takes two axis ends closer than 1e-12 of their magnitude for one
-// value and then keeps the labels it had, and its plot maps no point over a
-// span of 1e-12 or less; ten times that keeps both working. Labels over such
-// a span need 13 significant digits, well within what the chart's summed tick
-// values keep exact. The narrowest span is relative only: a curve whose
-// values differ by more fills the plot at any magnitude.
-constexpr double kNarrowestRelativeSpan = 1e-11;
+// The narrowest span shown, relative to the values' magnitude: four steps
+// between doubles at 1, so that a curve of values two or more doubles apart
+// fills at least half of the plot's height. The labels of such a span need
+// up to 18 significant digits, which their decimal ticks write exactly.
+constexpr double kNarrowestRelativeSpan = 4 * std::numeric_limits<double>::epsilon();
 // The narrowest span of all, for values next to the smallest doubles: the
 // coordinates' power of ten stops at 10^307 (a finite double), and this span
 // times that is still wide enough for the chart.
 constexpr double kSmallestSpan = 1e-316;
+// A range narrower than this share of its magnitude is drawn from an offset
+// inside it: Qt Charts takes coordinates closer than about 1e-12 of their
+// magnitude for one value.
+constexpr double kOffsetBelowRelativeSpan = 1e-9;
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();
@@ -33,25 +35,11 @@ struct Range {
     bool empty() const { return low > high; }
 };
 
-// The smallest interval of 1, 2 or 5 times a power of ten that gives at most
-// `ticks` intervals over the width.
-double RoundTickInterval(double width, int ticks) {
-    const double raw = width / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    const double norm = raw / magnitude * (1 - 1e-9);  // 5.000000001 counts as 5
-    const double factor = norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10;
-    return factor * magnitude;
-}
+// The power of ten an axis's labels write after their digits ("E-14").
+int LabelExponent(const QAbstractAxis* axis) { return axis->property("labelExponent").toInt(); }
 
-int Decimals(double interval) { return std::max(0, static_cast<int>(-std::floor(std::log10(interval)))); }
-
-// The power of ten an axis's coordinates leave out of its values.
-int AxisExponent(const QAbstractAxis* axis) { return axis->property("valueExponent").toInt(); }
-
-// Qt Charts draws no tick or label over a span below 1e-12 (of coordinates,
-// whatever their magnitude), and long fixed-notation labels do not fit: an
-// axis whose values are that small or large carries them as coordinates
-// times a power of ten, which its labels name in exponent form.
+// Long fixed-notation labels do not fit: the labels of values that small or
+// large, or of a narrow span, end in a power of ten.
 int ExponentFor(double low, double high) {
     const double widest = std::max(std::abs(low), std::abs(high));
     if (high - low >= 1e-6 && widest < 1e12) return 0;
@@ -59,110 +47,105 @@ int ExponentFor(double low, double high) {
     return std::clamp(static_cast<int>(std::floor(std::log10(widest))), -307, 307);
 }
 
-// The label format for ticks `interval` apart on an axis whose coordinates
-// are its values times 10^-exponent: fixed notation with the digits the
-// interval needs, followed by the memos' exponent ("2,5E-14") when the
-// exponent is not 0.
-QString LabelFormat(double interval, int exponent) {
-    const QString fixed = QStringLiteral("%.%1f").arg(Decimals(interval));
-    return exponent == 0 ? fixed : fixed + QStringLiteral("E%1").arg(exponent);
+// Coordinates for [low, high] of about 1 to 10 in size: the values times
+// 10^-exponent, or for a narrow range their distance from its low end
+// scaled to the span.
+AxisCoordinates CoordinatesFor(double low, double high, int exponent) {
+    const double span = high - low;
+    if (span >= kOffsetBelowRelativeSpan * std::max(std::abs(low), std::abs(high)))
+        return {0, exponent == 0 ? 1.0 : std::pow(10.0, -exponent)};
+    const int power = std::clamp(static_cast<int>(std::floor(std::log10(span))), -307, 307);
+    return {low, std::pow(10.0, -power)};
 }
 
-// The labels' number format: the memos' decimal separator, no group
-// separators, plain digits and minus sign. Qt formats localized labels with a QLocale, so this is a locale
-// whose decimal point is the separator.
-QLocale LabelLocale() {
-    const QString separator(QLatin1Char(common::DecimalSeparator()));
-    static QString cachedFor;
-    static QLocale cached = QLocale::c();
-    if (separator != cachedFor) {
-        cached = QLocale::c();
-        if (cached.decimalPoint() != separator)
-            for (const QLocale& candidate :
-                 QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-                if (candidate.decimalPoint() == separator && candidate.zeroDigit() == QLatin1String("0") &&
-                    candidate.negativeSign() == QLatin1String("-")) {
-                    cached = candidate;
-                    break;
-                }
-        cached.setNumberOptions(QLocale::OmitGroupSeparator);
-        cachedFor = separator;
-    }
-    return cached;
+void SetCoordinates(QAbstractAxis* axis, const AxisCoordinates& coordinates, int exponent) {
+    axis->setProperty("valueOffset", coordinates.offset);
+    axis->setProperty("valueScale", coordinates.scale);
+    axis->setProperty("labelExponent", exponent);
 }
 
-// The text the chart writes for a coordinate in LabelFormat(interval, exponent).
-QString LabelText(double value, double interval, int exponent) {
-    const QString fixed = LabelLocale().toString(value, 'f', Decimals(interval));
-    return exponent == 0 ? fixed : fixed + QStringLiteral("E%1").arg(exponent);
-}
-
-// How many labels fit along the axis without running into each other (the
-// chart would otherwise cut them short with "...").
-int TicksThatFit(const QValueAxis* axis, double low, double high, const QChart* chart) {
-    constexpr int kMostTicks = 8;
-    if (axis->orientation() == Qt::Vertical || !chart) return kMostTicks;
-    const QRectF area = chart->plotArea();
-    const double length = area.width() > 0 ? area.width() : 400;
+// Round ticks over [low, high] (values) as many as fit along the axis
+// without their labels running into each other.
+std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart) {
+    constexpr int kMostIntervals = 8;
+    const bool horizontal = axis->orientation() == Qt::Horizontal;
+    const QRectF area = chart ? chart->plotArea() : QRectF();
+    const double length =
+        horizontal ? (area.width() > 0 ? area.width() : 400) : (area.height() > 0 ? area.height() : 300);
     const QFontMetrics metrics(axis->labelsFont());
     // The width of a digit, not averageCharWidth(): the classic bitmap face
     // reports an average width of hundreds of pixels.
-    const int gap = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
-    for (int ticks = kMostTicks; ticks > 1; --ticks) {
-        const double interval = RoundTickInterval(high - low, ticks);
-        const int exponent = AxisExponent(axis);
-        int widest = 0;
-        for (double end : {low, high})
-            widest = std::max(widest, metrics.horizontalAdvance(LabelText(end, interval, exponent)));
-        // The labels inside the range, at the multiples of the interval.
-        const double labels = std::floor(high / interval) - std::ceil(low / interval) + 1;
-        if (labels * (widest + gap) <= length) return ticks;
+    const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
+    std::vector<Tick> ticks;
+    for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
+        ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), LabelExponent(axis),
+                            common::DecimalSeparator());
+        if (ticks.empty()) continue;
+        // The labels share their digits after the point: the widest is at an end.
+        int extent = metrics.height();
+        if (horizontal)
+            extent = std::max(metrics.horizontalAdvance(QString::fromStdString(ticks.front().label)),
+                              metrics.horizontalAdvance(QString::fromStdString(ticks.back().label)));
+        if (static_cast<double>(ticks.size()) * (extent + gap) <= length) break;
     }
-    return 1;
+    return ticks;
 }
 
-// Ticks at round values for the axis's present range. The axis stays on fixed
-// ticks while interval and anchor change, so that no layout ever sees a new
-// range with an old interval (a small interval over a wide range would ask
-// for hundreds of thousands of ticks).
-void UpdateTicks(QValueAxis* axis, QChart* chart) {
+// Puts the ticks on the axis as categories labelled on their end values. The
+// first category starts outside the plot, so that its start draws no tick
+// mark or grid line; without ticks, one unlabelled category lies wholly
+// outside (an axis without categories keeps the tick marks it last drew).
+void SetTicks(QCategoryAxis* axis, const std::vector<Tick>& ticks, const AxisCoordinates& coordinates) {
+    const double span = axis->max() - axis->min();
+    QStringList labels;
+    QList<double> ends;
+    for (const Tick& tick : ticks) {
+        const auto end = static_cast<double>((tick.value - coordinates.offset) * coordinates.scale);
+        if (!ends.isEmpty() && !(end > ends.last())) continue;
+        labels.append(QString::fromStdString(tick.label));
+        ends.append(end);
+    }
+    if (labels.isEmpty()) {
+        labels.append(QString());
+        ends.append(axis->min() - span);
+    }
+    const double start = std::min(axis->min(), ends.first()) - span;
+    bool unchanged = axis->categoriesLabels() == labels && axis->startValue() < std::min(axis->min(), ends.first());
+    for (qsizetype k = 0; unchanged && k < labels.size(); ++k) unchanged = axis->endValue(labels[k]) == ends[k];
+    if (unchanged) return;
+    const QStringList present = axis->categoriesLabels();
+    // From the last, so that no category's start moves meanwhile.
+    for (auto label = present.crbegin(); label != present.crend(); ++label) axis->remove(*label);
+    axis->setStartValue(start);
+    for (qsizetype k = 0; k < labels.size(); ++k) axis->append(labels[k], ends[k]);
+}
+
+// Ticks at round values for the axis's present range.
+void UpdateTicks(QCategoryAxis* axis, QChart* chart) {
     const double low = axis->min();
     const double high = axis->max();
     if (!(high > low) || !std::isfinite(high - low)) return;
-    if (chart) {
-        chart->setLocalizeNumbers(true);
-        chart->setLocale(LabelLocale());
-    }
-    const double interval = RoundTickInterval(high - low, TicksThatFit(axis, low, high, chart));
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setTickInterval(interval);
-    axis->setTickAnchor(std::ceil(low / interval) * interval);
-    axis->setLabelFormat(LabelFormat(interval, AxisExponent(axis)));
-    axis->setTickType(QValueAxis::TicksDynamic);
+    const AxisCoordinates coordinates = CoordinatesOf(axis);
+    SetTicks(axis, FittingTicks(axis, coordinates.valueAt(low), coordinates.valueAt(high), chart), coordinates);
 }
 
 // Zooming changes the range too: the ticks follow every change.
-void FollowRangeChanges(QValueAxis* axis, QChart* chart) {
+void FollowRangeChanges(QCategoryAxis* axis, QChart* chart) {
     if (axis->property("ticksFollowRange").toBool()) return;
     axis->setProperty("ticksFollowRange", true);
     QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, chart] { UpdateTicks(axis, chart); });
 }
 
-// An empty chart shows neither the labels nor the grid of its last points;
-// the range of two ticks leaves no tick mark of theirs on the axis line.
-void ShowNoRange(QValueAxis* axis) {
-    axis->setProperty("valueExponent", 0);
+// An empty chart shows neither the labels nor the grid of its last points.
+void ShowNoRange(QCategoryAxis* axis) {
+    SetCoordinates(axis, AxisCoordinates{}, 0);
     axis->setLabelsVisible(false);
     axis->setGridLineVisible(false);
-    // Fixed ticks first: no layout may see the new range with the old interval.
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setTickCount(2);
     axis->setRange(0, 1);
-    // The range change set round ticks again; only the two ends stay.
-    axis->setTickType(QValueAxis::TicksFixed);
+    SetTicks(axis, {}, AxisCoordinates{});
 }
 
-void FitAxis(QValueAxis* axis, const Range& range, QChart* chart) {
+void FitAxis(QCategoryAxis* axis, const Range& range, QChart* chart) {
     if (range.empty() || !std::isfinite(range.high - range.low)) {
         ShowNoRange(axis);
         return;
@@ -171,6 +154,20 @@ void FitAxis(QValueAxis* axis, const Range& range, QChart* chart) {
 }
 
 }  // namespace
+
+QCategoryAxis* NewValueAxis() {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The ticks are chosen so that their labels fit whole.
+    axis->setTruncateLabels(false);
+    return axis;
+}
+
+AxisCoordinates CoordinatesOf(const QAbstractAxis* axis) {
+    const QVariant scale = axis->property("valueScale");
+    if (!scale.isValid()) return {};
+    return {axis->property("valueOffset").toDouble(), scale.toDouble()};
+}
 
 std::pair<double, double> ShownRange(double low, double high) {
     if (low == high) {
@@ -195,23 +192,26 @@ std::pair<double, double> ShownRange(double low, double high) {
     return {shownLow, shownHigh};
 }
 
-void ShowRange(QValueAxis* axis, double low, double high, QChart* chart) {
+void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart) {
     std::tie(low, high) = ShownRange(low, high);
     if (!(high > low) || !std::isfinite(high - low)) return;
     FollowRangeChanges(axis, chart);
     // The coordinates of the values; set before the range, whose change
     // draws the points again.
     const int exponent = ExponentFor(low, high);
-    axis->setProperty("valueExponent", exponent);
-    const double scale = AxisScale(axis);
-    low *= scale;
-    high *= scale;
-    axis->setTickType(QValueAxis::TicksFixed);
+    const AxisCoordinates before = CoordinatesOf(axis);
+    const AxisCoordinates coordinates = CoordinatesFor(low, high, exponent);
+    SetCoordinates(axis, coordinates, exponent);
+    const bool remapped = before.offset != coordinates.offset || before.scale != coordinates.scale;
+    low = coordinates.of(low);
+    high = coordinates.of(high);
+    const bool sameRange = axis->min() == low && axis->max() == high;
     axis->setRange(low, high);
-    if (axis->min() != low || axis->max() != high) {
+    if (axis->min() != low || axis->max() != high || (sameRange && remapped)) {
         // The axis takes ends within 1e-12 of the present ones (of 1, next
-        // to zero) for unchanged and keeps them: pass through a range far
-        // from both, on the other side of zero.
+        // to zero) for unchanged and keeps them, and an unchanged range
+        // draws nothing again: pass through a range far from both, on the
+        // other side of zero.
         const double far = std::min(
             std::max({1.0, std::abs(low), std::abs(high), std::abs(axis->min()), std::abs(axis->max())}), 1e307);
         if (low >= 0)
@@ -228,19 +228,14 @@ void ShowRange(QValueAxis* axis, double low, double high, QChart* chart) {
     axis->setGridLineVisible(true);
 }
 
-double AxisScale(const QAbstractAxis* axis) {
-    const int exponent = AxisExponent(axis);
-    return exponent == 0 ? 1.0 : std::pow(10.0, -exponent);
-}
-
-void FitTicksToPlot(QValueAxis* axis, QChart* chart) {
+void FitTicksToPlot(QCategoryAxis* axis, QChart* chart) {
     if (axis->labelsVisible()) UpdateTicks(axis, chart);
 }
 
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh) {
     for (QAbstractAxis* axis : series->attachedAxes())
-        if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
-            FitAxis(valueAxis, axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
+        if (auto* labelled = qobject_cast<QCategoryAxis*>(axis))
+            FitAxis(labelled, axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
                     series->chart());
 }
 

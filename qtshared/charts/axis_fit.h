@@ -1,7 +1,8 @@
 #pragma once
 // Value axes that follow the points present, as the charts' axes scale
-// themselves to their data.
-#include <QValueAxis>
+// themselves to their data, labelled with the exact decimal values of their
+// ticks at any magnitude.
+#include <QCategoryAxis>
 #include <QXYSeries>
 
 #include <utility>
@@ -10,31 +11,46 @@ class QChart;
 
 namespace qtshared {
 
-// Sets every QValueAxis attached to the series to a range known elsewhere (a
-// chart draws only some of its points): x from xLow to xHigh, y from yLow to
-// yHigh, with ticks at round values. A range with low > high has no value and
-// hides the axis's labels and grid.
-void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
+// A value axis whose tick labels the fitting below writes: Qt's own labels
+// can only print an axis coordinate, and the coordinates of a narrow range
+// of large values are not the values.
+QCategoryAxis* NewValueAxis();
 
-// What an axis's coordinates are in its values' units: coordinates are
-// values times this (a power of ten; 1 but for very small or large values,
-// whose labels then end in the exponent, "2,5E-14").
-double AxisScale(const QAbstractAxis* axis);
+// How an axis's values become the coordinates the chart draws:
+// coordinate = (value - offset) * scale. Qt Charts takes coordinates within
+// about 1e-12 of each other for one value and prints no tick over such a
+// span, so a range narrow for its magnitude is drawn from an offset inside
+// it, and very small or large values are scaled by a power of ten.
+struct AxisCoordinates {
+    double offset = 0;
+    double scale = 1;
+
+    double of(double value) const { return (value - offset) * scale; }
+    long double valueAt(double coordinate) const { return offset + static_cast<long double>(coordinate) / scale; }
+};
+
+AxisCoordinates CoordinatesOf(const QAbstractAxis* axis);
+
+// Sets every labelled value axis attached to the series to a range known
+// elsewhere (a chart draws only some of its points): x from xLow to xHigh,
+// y from yLow to yHigh, with ticks at round values. A range with low > high
+// has no value and hides the axis's labels and grid.
+void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
 
 // Shows [low, high] (values) on the axis of the chart (a fit or a zoom). A span too
 // narrow for the chart to tell its ends apart is widened around it first, so
 // the labels always name the values drawn. Ticks sit at round values and are
 // written with the decimal separator of the memos.
-void ShowRange(QValueAxis* axis, double low, double high, QChart* chart);
+void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart);
 
 // Sets the ticks of the axis's present range again for the chart's present
 // plot area (how many labels fit depends on its size). An axis without a
 // range (labels hidden) is left alone.
-void FitTicksToPlot(QValueAxis* axis, QChart* chart);
+void FitTicksToPlot(QCategoryAxis* axis, QChart* chart);
 
 // The range ShowRange puts on an axis for [low, high]: the same, or for a
-// span narrower than the chart can label, the narrowest one it can, around
-// the values and on their side of zero.
+// span narrower than a few units in the last place of the values, the
+// narrowest one it shows, around the values and on their side of zero.
 std::pair<double, double> ShownRange(double low, double high);
 
 }  // namespace qtshared

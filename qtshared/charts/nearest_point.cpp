@@ -1,7 +1,6 @@
 #include "qtshared/charts/nearest_point.h"
 
 #include <QChart>
-#include <QValueAxis>
 #include <QXYSeries>
 
 #include <cmath>
@@ -11,10 +10,10 @@
 namespace qtshared {
 namespace {
 
-const QValueAxis* AttachedAxis(QXYSeries& series, Qt::Orientation orientation) {
+const QCategoryAxis* AttachedAxis(QXYSeries& series, Qt::Orientation orientation) {
     for (const QAbstractAxis* axis : series.attachedAxes())
         if (axis->orientation() == orientation)
-            if (const auto* value = qobject_cast<const QValueAxis*>(axis)) return value;
+            if (const auto* value = qobject_cast<const QCategoryAxis*>(axis)) return value;
     return nullptr;
 }
 
@@ -31,15 +30,17 @@ double PlotMapping::xValueAt(double chartX) const {
 }
 
 PlotMapping MappingOf(QChart& chart, QXYSeries& series) {
-    const QValueAxis* x = AttachedAxis(series, Qt::Horizontal);
-    const QValueAxis* y = AttachedAxis(series, Qt::Vertical);
+    const QCategoryAxis* x = AttachedAxis(series, Qt::Horizontal);
+    const QCategoryAxis* y = AttachedAxis(series, Qt::Vertical);
     if (!x || !y) return {};
+    const AxisCoordinates cx = CoordinatesOf(x), cy = CoordinatesOf(y);
     const QPointF low = chart.mapToPosition(QPointF(x->min(), y->min()), &series);
     const QPointF high = chart.mapToPosition(QPointF(x->max(), y->max()), &series);
-    // Coordinates are values times the axis's scale.
-    const double xLow = x->min() / AxisScale(x), xHigh = x->max() / AxisScale(x);
-    const double yLow = y->min() / AxisScale(y), yHigh = y->max() / AxisScale(y);
-    return {xLow, low.x(), Scale(low.x(), high.x(), xLow, xHigh), yLow, low.y(), Scale(low.y(), high.y(), yLow, yHigh)};
+    // Values are measured from the axes' offsets, drawn at coordinate 0, as
+    // the series' points are.
+    const QPointF origin = chart.mapToPosition(QPointF(0, 0), &series);
+    return {cx.offset, origin.x(), Scale(low.x(), high.x(), x->min() / cx.scale, x->max() / cx.scale),
+            cy.offset, origin.y(), Scale(low.y(), high.y(), y->min() / cy.scale, y->max() / cy.scale)};
 }
 
 qsizetype NearestRow(const PointStore& store, PointColumn column, const PlotMapping& mapping, QPointF where) {

@@ -5,7 +5,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineSeries>
-#include <QValueAxis>
 
 #include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/pixel_decimation.h"
@@ -17,7 +16,7 @@ StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->cha
     // A zoom along y alone may change the power of ten of its coordinates:
     // a change of either range draws the points again.
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-        if (QValueAxis* valueAxis = axis(orientation))
+        if (QCategoryAxis* valueAxis = axis(orientation))
             connect(valueAxis, &QValueAxis::rangeChanged, this, [this] {
                 if (!fitting_) redraw();
             });
@@ -46,10 +45,10 @@ void StoreChart::setStore(const PointStore* store) {
     fitToStore();
 }
 
-QValueAxis* StoreChart::axis(Qt::Orientation orientation) const {
+QCategoryAxis* StoreChart::axis(Qt::Orientation orientation) const {
     for (QAbstractAxis* attached : series_->attachedAxes())
         if (attached->orientation() == orientation)
-            if (auto* value = qobject_cast<QValueAxis*>(attached)) return value;
+            if (auto* value = qobject_cast<QCategoryAxis*>(attached)) return value;
     return nullptr;
 }
 
@@ -80,7 +79,7 @@ void StoreChart::fitTicksToPlot() {
     for (int round = 0; round < 4; ++round) {
         const QRectF area = chart->plotArea();
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-            if (QValueAxis* valueAxis = axis(orientation)) FitTicksToPlot(valueAxis, chart);
+            if (QCategoryAxis* valueAxis = axis(orientation)) FitTicksToPlot(valueAxis, chart);
         chart->layout()->activate();
         if (chart->plotArea() == area) break;
     }
@@ -95,7 +94,7 @@ double StoreChart::deviceScale() const {
 
 void StoreChart::redraw() {
     QChart* chart = series_->chart();
-    const QValueAxis* x = axis(Qt::Horizontal);
+    const QCategoryAxis* x = axis(Qt::Horizontal);
     if (!store_ || store_->orderedSize() == 0 || !chart || !x) {
         drawnArea_ = chart ? chart->plotArea() : QRectF();
         if (series_->count() > 0) series_->clear();
@@ -105,16 +104,15 @@ void StoreChart::redraw() {
     // A chart not laid out yet has no plot area: reduce for a typical width,
     // to be redone when it gets its own.
     const bool laidOut = drawnArea_.width() >= 1;
-    const double xScale = AxisScale(x);
-    const QValueAxis* y = axis(Qt::Vertical);
-    const double yScale = y ? AxisScale(y) : 1.0;
-    const PixelColumns grid{x->min() / xScale, x->max() / xScale, laidOut ? drawnArea_.left() : 0.0,
+    const AxisCoordinates xCoordinates = CoordinatesOf(x);
+    const QCategoryAxis* y = axis(Qt::Vertical);
+    const AxisCoordinates yCoordinates = y ? CoordinatesOf(y) : AxisCoordinates{};
+    const PixelColumns grid{static_cast<double>(xCoordinates.valueAt(x->min())),
+                            static_cast<double>(xCoordinates.valueAt(x->max())), laidOut ? drawnArea_.left() : 0.0,
                             laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
     QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
-    // Values to the axes' coordinates (very small or large values are drawn
-    // scaled by a power of ten).
-    if (xScale != 1 || yScale != 1)
-        for (QPointF& point : points) point = QPointF(point.x() * xScale, point.y() * yScale);
+    // Values to the axes' coordinates.
+    for (QPointF& point : points) point = QPointF(xCoordinates.of(point.x()), yCoordinates.of(point.y()));
     series_->replace(points);
 }
 

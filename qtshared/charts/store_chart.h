@@ -14,7 +14,7 @@
 
 class QChart;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 namespace qtshared {
 
@@ -47,7 +47,7 @@ public:
     QList<QPointF> storedPoints() const;
 
 private:
-    QValueAxis* axis(Qt::Orientation orientation) const;
+    QCategoryAxis* axis(Qt::Orientation orientation) const;
     // Chooses the ticks again for the present plot area, keeping the ranges.
     void fitTicksToPlot();
     double deviceScale() const;

@@ -3,8 +3,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QValueAxis>
 
+#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/chart_menu.h"
 #include "qtshared/charts/chart_readout.h"
 #include "qtshared/charts/store_chart.h"
@@ -18,8 +18,8 @@ StoreChart* AddStoreSeries(QChart& chart, const QString& name, const QPen& pen, 
     series->setPointsVisible(false);
     series->setPointLabelsVisible(false);
     chart.addSeries(series);
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
+    QCategoryAxis* axisX = NewValueAxis();
+    QCategoryAxis* axisY = NewValueAxis();
     chart.addAxis(axisX, Qt::AlignBottom);
     chart.addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);

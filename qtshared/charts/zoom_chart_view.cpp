@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QRubberBand>
-#include <QValueAxis>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -56,7 +55,7 @@ void ZoomChartView::zoomInto(const QRectF& area) {
     // An empty chart has no values to zoom into.
     if (part.isEmpty() || !anyPoints) return;
     for (QAbstractAxis* abstractAxis : chart()->axes()) {
-        auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
+        auto* axis = qobject_cast<QCategoryAxis*>(abstractAxis);
         if (!axis) continue;
         // The share of the plot, from its low end, at which each edge stands.
         double from, to;
@@ -69,8 +68,9 @@ void ZoomChartView::zoomInto(const QRectF& area) {
         }
         if (axis->isReverse()) std::tie(from, to) = std::pair(1 - to, 1 - from);
         const double span = axis->max() - axis->min();
-        const double scale = AxisScale(axis);
-        ShowRange(axis, (axis->min() + span * from) / scale, (axis->min() + span * to) / scale, chart());
+        const AxisCoordinates coordinates = CoordinatesOf(axis);
+        ShowRange(axis, static_cast<double>(coordinates.valueAt(axis->min() + span * from)),
+                  static_cast<double>(coordinates.valueAt(axis->min() + span * to)), chart());
     }
 }
 

@@ -85,25 +85,27 @@ protected:
         const QList<QPointF> points = Points(view);
         ASSERT_FALSE(points.isEmpty()) << name;
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            // The series holds the axis's coordinates of the values.
+            const QValueAxis* axis = Axis(view, orientation);
+            const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
             QList<double> values;
-            for (const QPointF& p : points) values.append(orientation == Qt::Horizontal ? p.x() : p.y());
+            for (const QPointF& p : points)
+                values.append(static_cast<double>(coordinates.valueAt(orientation == Qt::Horizontal ? p.x() : p.y())));
             const auto [low, high] = std::minmax_element(values.begin(), values.end());
             const QList<double> labels = AxisLabelValues(view, orientation);
             const std::string what =
                 std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
-            EXPECT_GE(labels.first(), ValueMin(Axis(view, orientation))) << what;
-            EXPECT_LE(labels.last(), ValueMax(Axis(view, orientation))) << what;
-            // The series holds coordinates: values times the axis's scale.
-            const double scale = qtshared::AxisScale(Axis(view, orientation));
-            if (qtshared::ShownRange(*low / scale, *high / scale) != std::pair(*low / scale, *high / scale)) {
-                EXPECT_LE(labels.first(), *low / scale) << what;
-                EXPECT_GE(labels.last(), *high / scale) << what;
+            EXPECT_GE(labels.first(), ValueMin(axis)) << what;
+            EXPECT_LE(labels.last(), ValueMax(axis)) << what;
+            if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
+                EXPECT_LE(labels.first(), *low) << what;
+                EXPECT_GE(labels.last(), *high) << what;
             }
             for (double label : labels) EXPECT_GE(label, 0) << what;
-            EXPECT_LE(Axis(view, orientation)->min(), *low) << what;
-            EXPECT_GE(Axis(view, orientation)->max(), *high) << what;
+            EXPECT_LE(ValueMin(axis), *low) << what;
+            EXPECT_GE(ValueMax(axis), *high) << what;
         }
     }
 

@@ -23,8 +23,12 @@ QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view
 
 }  // namespace
 
-double ValueMin(const QValueAxis* axis) { return axis->min() / qtshared::AxisScale(axis); }
-double ValueMax(const QValueAxis* axis) { return axis->max() / qtshared::AxisScale(axis); }
+double ValueMin(const QValueAxis* axis) {
+    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->min()));
+}
+double ValueMax(const QValueAxis* axis) {
+    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->max()));
+}
 
 void SettleChart(QChartView* view) {
     QCoreApplication::processEvents();

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QValueAxis>
 
-// The values at the ends of a value axis (its coordinates are values times
-// qtshared::AxisScale).
+// The values at the ends of a value axis, to the nearest double (see
+// qtshared::AxisCoordinates).
 double ValueMin(const QValueAxis* axis);
 double ValueMax(const QValueAxis* axis);
 

@@ -30,8 +30,8 @@ struct ChartWithAxes : TestChart<QChartView> {
         store.endRun();
     }
 
-    // Ticks the axis's dynamic interval puts over its present range.
-    static double TickCount(const QValueAxis* axis) { return (axis->max() - axis->min()) / axis->tickInterval(); }
+    // The ticks over the axis's present range.
+    static double TickCount(const QCategoryAxis* axis) { return axis->count(); }
 };
 
 QList<QPointF> Sweep(double from, double to, int points) {

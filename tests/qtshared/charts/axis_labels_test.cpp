@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "qtshared/app/calc_application.h"
+#include "qtshared/charts/axis_fit.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/store/point_store.h"
 #include "tests/common/separator_guard.h"
@@ -54,7 +55,7 @@ void ExpectLabelsName(Chart& c, Qt::Orientation orientation, double low, double 
         << what << ": labels not distinct and ascending";
     EXPECT_GE(labels.first(), ValueMin(axis)) << what;
     EXPECT_LE(labels.last(), ValueMax(axis)) << what;
-    if (high - low < 1e-6 * std::max(std::abs(low), std::abs(high))) {
+    if (qtshared::ShownRange(low, high) != std::pair(low, high)) {
         EXPECT_LE(labels.first(), low) << what;
         EXPECT_GE(labels.last(), high) << what;
     }

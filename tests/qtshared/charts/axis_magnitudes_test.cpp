@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/number_text.h"
@@ -66,15 +67,21 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
             return;
         }
     }
+    // Labels of up to 18 digits read back to within a few units in the
+    // last place of a long double.
+    const long double readError =
+        std::max(std::abs(values.first()), std::abs(values.last())) * 4 * std::numeric_limits<long double>::epsilon();
     const long double step = values[1] - values[0];
+    const long double slack = std::abs(step) * 1e-6L + readError;
     EXPECT_GT(step, 0) << what;
     for (qsizetype k = 1; k < values.size(); ++k)
-        EXPECT_NEAR(static_cast<double>((values[k] - values[k - 1]) / step), 1.0, 1e-6)
-            << what << ": " << texts.join(" | ").toStdString();
+        EXPECT_LE(std::abs(values[k] - values[k - 1] - step), slack) << what << ": " << texts.join(" | ").toStdString();
     const QValueAxis* axis = c.axis(orientation);
-    const long double slack = std::abs(step) * 1e-6L;
-    EXPECT_GE(values.first(), ValueMin(axis) - slack) << what << ": " << texts.join(" | ").toStdString();
-    EXPECT_LE(values.last(), ValueMax(axis) + slack) << what << ": " << texts.join(" | ").toStdString();
+    const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
+    EXPECT_GE(values.first(), coordinates.valueAt(axis->min()) - slack)
+        << what << ": " << texts.join(" | ").toStdString();
+    EXPECT_LE(values.last(), coordinates.valueAt(axis->max()) + slack)
+        << what << ": " << texts.join(" | ").toStdString();
 }
 
 // The share of the plot's height the drawn curve spans.
@@ -112,13 +119,7 @@ TEST(AxisMagnitudes, LabelsReadBackAndCurvesFillThePlotAtEveryMagnitude) {
                                              separator;
                     ExpectReadableLabels(c, Qt::Vertical, what + ", y");
                     ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
-                    // Spans narrower than the chart can label are shown in the
-                    // narrowest window it can, around the values.
-                    const double span = s.to - s.from;
-                    const double widest = std::max(std::abs(s.from), std::abs(s.to));
-                    if (span >= 2e-11 * widest) {
-                        EXPECT_GE(CurveHeightShare(c), 0.5) << what;
-                    }
+                    EXPECT_GE(CurveHeightShare(c), 0.5) << what;
                     EXPECT_LE(CurveHeightShare(c), 1.0 + 1e-9) << what;
                 }
             }

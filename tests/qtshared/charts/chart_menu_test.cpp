@@ -1,5 +1,6 @@
 // The right-click menu of a chart: its commands, opening it, and saving
 // the points of the store that feeds the chart.
+#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/chart_menu.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST_F(ChartMenuTest, ShowAllRestoresTheFittedView) {
     auto* series = new QLineSeries;
     plain.chart()->addSeries(series);
     for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
-        auto* axis = new QValueAxis;
+        QCategoryAxis* axis = qtshared::NewValueAxis();
         plain.chart()->addAxis(axis, side);
         series->attachAxis(axis);
     }

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QRandomGenerator>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "qtshared/store/point_store.h"
+#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/store_chart.h"
 
 namespace {
@@ -30,8 +30,8 @@ struct LineChart {
     QChartView view;
     QChart* chart = new QChart;
     QLineSeries* series = new QLineSeries;
-    QValueAxis* x = new QValueAxis;
-    QValueAxis* y = new QValueAxis;
+    QCategoryAxis* x = qtshared::NewValueAxis();
+    QCategoryAxis* y = qtshared::NewValueAxis();
 
     LineChart() {
         chart->legend()->hide();
@@ -94,14 +94,8 @@ void ExpectSameDrawing(const PointStore& store, const char* what) {
     full.series->replace(binding->storedPoints());
     reduced.view.grab();
     // The very axes of the reduced chart, so that both plots are the same.
-    for (auto [from, to] : {std::pair{reduced.x, full.x}, std::pair{reduced.y, full.y}}) {
-        to->setTickType(QValueAxis::TicksFixed);
+    for (auto [from, to] : {std::pair{reduced.x, full.x}, std::pair{reduced.y, full.y}})
         to->setRange(from->min(), from->max());
-        to->setTickInterval(from->tickInterval());
-        to->setTickAnchor(from->tickAnchor());
-        to->setLabelFormat(from->labelFormat());
-        to->setTickType(from->tickType());
-    }
     full.view.grab();
     ASSERT_EQ(reduced.chart->plotArea(), full.chart->plotArea()) << what;
     ASSERT_LT(reduced.series->count() * 5, full.series->count()) << what << ": nothing was reduced";

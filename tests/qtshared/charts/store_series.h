@@ -5,7 +5,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
-#include <QValueAxis>
+#include <QCategoryAxis>
 
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/store/point_store.h"
@@ -16,8 +16,8 @@ inline qtshared::StoreChart* AddTestSeries(QChart& chart, qtshared::PointColumn 
 }
 
 // The chart's value axis along `orientation`.
-inline QValueAxis* ValueAxis(const QChart& chart, Qt::Orientation orientation) {
-    return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
+inline QCategoryAxis* ValueAxis(const QChart& chart, Qt::Orientation orientation) {
+    return qobject_cast<QCategoryAxis*>(chart.axes(orientation).value(0));
 }
 
 // A chart view of type View showing the amplitude of its own store, with the
@@ -28,6 +28,6 @@ struct TestChart {
     View view;
     qtshared::StoreChart* binding = AddTestSeries(*view.chart(), qtshared::PointColumn::Amplitude);
     QLineSeries* series = binding->series();
-    QValueAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
-    QValueAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
+    QCategoryAxis* x = ValueAxis(*view.chart(), Qt::Horizontal);
+    QCategoryAxis* y = ValueAxis(*view.chart(), Qt::Vertical);
 };
