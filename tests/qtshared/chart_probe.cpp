@@ -14,11 +14,6 @@
 
 namespace {
 
-struct Placed {
-    double position;
-    QString text;
-};
-
 QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view->chart()->plotArea()); }
 
 }  // namespace
@@ -36,22 +31,28 @@ void SettleChart(QChartView* view) {
     QCoreApplication::processEvents();
 }
 
-QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
+QList<AxisLabel> AxisLabelItems(QChartView* view, Qt::Orientation orientation) {
     SettleChart(view);
     const QRectF plot = PlotInScene(view);
-    QList<Placed> found;
+    QList<std::pair<double, AxisLabel>> found;
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
         const QRectF box = text->sceneBoundingRect();
         if (orientation == Qt::Horizontal && box.top() >= plot.bottom() - 1)
-            found.append({box.center().x(), text->toPlainText()});
+            found.append({box.center().x(), {text->toPlainText(), box}});
         else if (orientation == Qt::Vertical && box.right() <= plot.left() + 1)
-            found.append({-box.center().y(), text->toPlainText()});
+            found.append({-box.center().y(), {text->toPlainText(), box}});
     }
-    std::sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) { return a.position < b.position; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<AxisLabel> labels;
+    for (const auto& label : found) labels.append(label.second);
+    return labels;
+}
+
+QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
     QStringList texts;
-    for (const Placed& label : found) texts.append(label.text);
+    for (const AxisLabel& label : AxisLabelItems(view, orientation)) texts.append(label.text);
     return texts;
 }
 

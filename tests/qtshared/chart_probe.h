@@ -14,6 +14,15 @@ double ValueMax(const QValueAxis* axis);
 // Lets the chart lay itself out as it would before being painted.
 void SettleChart(QChartView* view);
 
+// A visible tick label beside the plot: its text and its box in the scene.
+struct AxisLabel {
+    QString text;
+    QRectF box;
+};
+// The tick labels beside the plot: below it for Qt::Horizontal (left to
+// right), left of it for Qt::Vertical (bottom to top).
+QList<AxisLabel> AxisLabelItems(QChartView* view, Qt::Orientation orientation);
+
 // The texts of the visible tick labels beside the plot: below it for
 // Qt::Horizontal (left to right), left of it for Qt::Vertical (bottom to top).
 QStringList AxisLabels(QChartView* view, Qt::Orientation orientation);

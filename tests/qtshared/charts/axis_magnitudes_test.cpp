@@ -54,10 +54,14 @@ struct Chart {
 };
 
 // Every label a number (ReadStrict), ascending in equal steps inside the
-// axis's range, at least two.
+// axis's range, at least two, none running into the next.
 void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::string& what) {
-    const QStringList texts = AxisLabels(&c.view, orientation);
+    const QList<AxisLabel> items = AxisLabelItems(&c.view, orientation);
+    QStringList texts;
+    for (const AxisLabel& item : items) texts.append(item.text);
     ASSERT_GE(texts.size(), 2) << what << ": " << texts.join(" | ").toStdString();
+    for (qsizetype k = 1; k < items.size(); ++k)
+        EXPECT_FALSE(items[k].box.intersects(items[k - 1].box)) << what << ": " << texts.join(" | ").toStdString();
     QList<long double> values;
     for (const QString& text : texts) {
         try {

@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <functional>
 #include <utility>
 
+#include "qtshared/charts/axis_fit.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/store/point_store.h"
@@ -49,7 +51,10 @@ TEST(ReadoutText, WritesBothNumbersAsTheMemosDo) {
     }
 }
 
-// 21 points from 6.4 to 9.6 GHz, falling, on a zooming chart of 640 × 424.
+// 21 points from 6.4 to 9.6 GHz, falling.
+QPointF FallingLine(int k) { return {6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4}; }
+
+// 21 points (by default FallingLine) on a zooming chart of 640 × 424.
 struct ReadoutChart {
     qtshared::ZoomChartView view;
     QLineSeries* series = nullptr;
@@ -58,12 +63,12 @@ struct ReadoutChart {
     ChartReadout* readout;
     QList<std::pair<const qtshared::PointStore*, qsizetype>> clicks;
 
-    ReadoutChart() {
+    explicit ReadoutChart(const std::function<QPointF(int)>& point = FallingLine) {
         view.resize(640, 424);
         binding = AddTestSeries(*view.chart(), PointColumn::Amplitude);
         series = binding->series();
         binding->setStore(&store);
-        for (int k = 0; k <= 20; ++k) store.append(6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4, 0.1 * k);
+        for (int k = 0; k <= 20; ++k) store.append(point(k).x(), point(k).y(), 0.1 * k);
         store.endRun();
         readout = ChartReadout::attach(view);
         QObject::connect(readout, &ChartReadout::pointClicked, [this](const qtshared::PointStore* s, qsizetype row) {
@@ -72,9 +77,13 @@ struct ReadoutChart {
         view.show();
         SettleChart(&view);
     }
+    // Where the point of the row is drawn: at the axes' coordinates of its values.
     QPoint pointAt(qsizetype row) const {
+        const QChart* chart = view.chart();
+        const qtshared::AxisCoordinates x = qtshared::CoordinatesOf(chart->axes(Qt::Horizontal).value(0));
+        const qtshared::AxisCoordinates y = qtshared::CoordinatesOf(chart->axes(Qt::Vertical).value(0));
         return ViewportPointOf(const_cast<qtshared::ZoomChartView*>(&view),
-                               {store.frequency(row), store.value(PointColumn::Amplitude, row)});
+                               {x.of(store.frequency(row)), y.of(store.value(PointColumn::Amplitude, row))});
     }
     QString textOf(qsizetype row) const {
         return ReadoutText(PointColumn::Amplitude, store.frequency(row), store.value(PointColumn::Amplitude, row));
@@ -96,6 +105,20 @@ TEST(ChartReadout, HoverShowsTheNearestPointBesideTheCursor) {
     }
     // The box and ring are drawn over the chart.
     EXPECT_NE(c.view.grab().toImage(), before);
+}
+
+// Axes only a few doubles wide are drawn from offsets inside their ranges;
+// the readout finds the points there all the same.
+TEST(ChartReadout, NamesThePointsOfRangesAFewDoublesWide) {
+    // Frequencies 2^-20 Hz apart, the spacing of doubles there, and values
+    // one double apart falling from 1 + 20 * 2^-52.
+    ReadoutChart c([](int k) { return QPointF(6.4e9 + k * 0x1p-20, 1 + (20 - k) * 0x1p-52); });
+    for (const qsizetype row : {0, 7, 20}) {
+        Hover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
+        ASSERT_TRUE(c.readout->isShown()) << row;
+        EXPECT_EQ(c.readout->row(), row);
+        EXPECT_EQ(c.readout->text(), c.textOf(row));
+    }
 }
 
 TEST(ChartReadout, NothingShowsOffThePlotOverAnEmptyChartOrAfterTheMouseLeaves) {
