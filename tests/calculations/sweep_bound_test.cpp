@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -243,6 +244,18 @@ int ThreadCount() {
     return -1;
 }
 
+// The thread count once it is back to `expected`, or after two seconds: a
+// joined thread has finished, but the system may list it a moment longer
+// while it tears the thread down.
+int ThreadCountSettledAt(int expected) {
+    int count = ThreadCount();
+    for (int wait = 0; count != expected && wait < 200; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        count = ThreadCount();
+    }
+    return count;
+}
+
 // A receiver that throws at a given point, as a window's does when its run
 // is cancelled: the exception comes out of the sweep unchanged, after exactly
 // the points before it, and no worker thread outlives the sweep.
@@ -277,7 +290,7 @@ TEST(SweepInBlocks, ExceptionFromTheReceiverEndsTheSweep) {
                 Ext(0), Ext(1), Ext(200000), 1000000, [](Stored f) { return PointAt(f, kNeverFails); }, failing),
             common::EOverflow);
         EXPECT_EQ(failing.points, at);
-        EXPECT_EQ(ThreadCount(), threadsBefore);
+        EXPECT_EQ(ThreadCountSettledAt(threadsBefore), threadsBefore);
     }
 }
 
