@@ -64,8 +64,24 @@ void SetCoordinates(QAbstractAxis* axis, const AxisCoordinates& coordinates, int
     axis->setProperty("labelExponent", exponent);
 }
 
+// Drops the end ticks of a horizontal axis whose labels, centred on them,
+// would stick out of the chart and be cut off at its edge.
+void DropLabelsPastTheEdges(std::vector<Tick>& ticks, long double low, long double high, const QChart& chart,
+                            const QFontMetrics& metrics) {
+    const QRectF area = chart.plotArea();
+    const QRectF bounds = chart.rect();
+    const auto outside = [&](const Tick& tick) {
+        const double x = area.left() + static_cast<double>((tick.value - low) / (high - low)) * area.width();
+        const double half = metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2.0;
+        return x - half < bounds.left() || x + half > bounds.right();
+    };
+    while (!ticks.empty() && outside(ticks.back())) ticks.pop_back();
+    while (!ticks.empty() && outside(ticks.front())) ticks.erase(ticks.begin());
+}
+
 // Round ticks over [low, high] (values) as many as fit along the axis
-// without their labels running into each other.
+// without their labels running into each other or off the chart; at least
+// two where any count allows.
 std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart) {
     constexpr int kMostIntervals = 8;
     const bool horizontal = axis->orientation() == Qt::Horizontal;
@@ -76,19 +92,22 @@ std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long 
     // The width of a digit, not averageCharWidth(): the classic bitmap face
     // reports an average width of hundreds of pixels.
     const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
-    std::vector<Tick> ticks;
+    std::vector<Tick> fewer;
     for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
-        ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), LabelExponent(axis),
-                            common::DecimalSeparator());
+        std::vector<Tick> ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), LabelExponent(axis),
+                                              common::DecimalSeparator());
+        if (horizontal && chart && area.width() > 0) DropLabelsPastTheEdges(ticks, low, high, *chart, metrics);
         if (ticks.empty()) continue;
         // The labels share their digits after the point: the widest is at an end.
         int extent = metrics.height();
         if (horizontal)
             extent = std::max(metrics.horizontalAdvance(QString::fromStdString(ticks.front().label)),
                               metrics.horizontalAdvance(QString::fromStdString(ticks.back().label)));
-        if (static_cast<double>(ticks.size()) * (extent + gap) <= length) break;
+        if (static_cast<double>(ticks.size()) * (extent + gap) > length) continue;
+        if (ticks.size() >= 2) return ticks;
+        if (fewer.empty()) fewer = std::move(ticks);
     }
-    return ticks;
+    return fewer;
 }
 
 // Puts the ticks on the axis as categories labelled on their end values. The

@@ -37,13 +37,13 @@ struct Chart {
         binding->setStore(&store);
         view.show();
     }
-    // 21 points from `from` to `to` over the band 6.4e9 ... 9.6e9 Hz, rising
-    // and falling so that both ends lie inside.
-    void run(double from, double to) {
+    // 21 points from `from` to `to` over the band (by default 6.4e9 ... 9.6e9
+    // Hz), rising and falling so that both ends lie inside.
+    void run(double from, double to, double lowest = 6.4e9, double highest = 9.6e9) {
         store.clear();
         for (int k = 0; k <= 20; ++k) {
             const double share = k <= 10 ? k / 10.0 : (20 - k) / 10.0;
-            store.append(6.4e9 + k * 1.6e8, from + (to - from) * share, 0);
+            store.append(lowest + (highest - lowest) * k / 20, from + (to - from) * share, 0);
         }
         store.endRun();
         SettleChart(&view);
@@ -54,14 +54,18 @@ struct Chart {
 };
 
 // Every label a number (ReadStrict), ascending in equal steps inside the
-// axis's range, at least two, none running into the next.
+// axis's range, at least two, none running into the next or off the chart.
 void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::string& what) {
     const QList<AxisLabel> items = AxisLabelItems(&c.view, orientation);
     QStringList texts;
     for (const AxisLabel& item : items) texts.append(item.text);
     ASSERT_GE(texts.size(), 2) << what << ": " << texts.join(" | ").toStdString();
-    for (qsizetype k = 1; k < items.size(); ++k)
-        EXPECT_FALSE(items[k].box.intersects(items[k - 1].box)) << what << ": " << texts.join(" | ").toStdString();
+    const QRectF chart = c.view.chart()->mapRectToScene(c.view.chart()->rect());
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        EXPECT_TRUE(chart.contains(items[k].box)) << what << ": " << texts[k].toStdString() << " cut off";
+        if (k > 0)
+            EXPECT_FALSE(items[k].box.intersects(items[k - 1].box)) << what << ": " << texts.join(" | ").toStdString();
+    }
     QList<long double> values;
     for (const QString& text : texts) {
         try {
@@ -142,6 +146,18 @@ TEST(AxisMagnitudes, TinyAmplitudesAreDrawnAndLabelledInExponentForm) {
     ASSERT_GE(labels.size(), 2);
     for (const QString& label : labels)
         EXPECT_TRUE(label.contains(QLatin1String("E-1")) && !label.contains(QLatin1Char('.'))) << label.toStdString();
+}
+
+// A band one hertz wide at 6.4 GHz, as a narrow band of wavelengths gives:
+// labels at both ends of the axis would stick out of the chart, and stay off.
+TEST(AxisMagnitudes, LabelsAtTheEndsOfTheAxisStayWholeOnTheChart) {
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        Chart c;
+        c.run(0.0059178583950, 0.0059178583970, 6.4e9, 6.4e9 + 1);
+        ExpectReadableLabels(c, Qt::Horizontal, std::string("one hertz, separator ") + separator);
+        ExpectReadableLabels(c, Qt::Vertical, std::string("one hertz, separator ") + separator);
+    }
 }
 
 }  // namespace
