@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -64,24 +65,59 @@ void SetCoordinates(QAbstractAxis* axis, const AxisCoordinates& coordinates, int
     axis->setProperty("labelExponent", exponent);
 }
 
-// Drops the end ticks of a horizontal axis whose labels, centred on them,
-// would stick out of the chart and be cut off at its edge.
-void DropLabelsPastTheEdges(std::vector<Tick>& ticks, long double low, long double high, const QChart& chart,
-                            const QFontMetrics& metrics) {
+// The part of the chart free for labels: inside the contents margins of its
+// layout, which keep its content clear of a frame drawn around it.
+QRectF LabelBounds(const QChart& chart) {
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (chart.layout()) chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+    return chart.rect().adjusted(left, top, -right, -bottom);
+}
+
+// Keeps the labels at the ends of a horizontal axis whole on the chart.
+// Qt lays out a category axis without room for the halves of its end labels
+// that stick out past the plot, so the chart's side margins are widened
+// (never narrowed below the program's own) until they fit; an end label
+// that still sticks out with the chart as it stands is left off.
+void KeepEndLabelsOnTheChart(std::vector<Tick>& ticks, long double low, long double high, QChart& chart,
+                             const QFontMetrics& metrics) {
     const QRectF area = chart.plotArea();
-    const QRectF bounds = chart.rect();
+    const QRectF bounds = LabelBounds(chart);
+    if (ticks.empty() || !(area.width() > 0) || !(bounds.width() > 0)) return;
+    if (!chart.property("programMargins").isValid())
+        chart.setProperty("programMargins", QVariant::fromValue(chart.margins()));
+    const QMargins program = chart.property("programMargins").value<QMargins>();
+    const auto share = [&](const Tick& tick) { return static_cast<double>((tick.value - low) / (high - low)); };
+    const auto half = [&](const Tick& tick) {
+        return metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2.0 + 2;
+    };
+    // A margin wider by d moves a tick at share f of the plot by d * (1 - f)
+    // from the left edge, or by d * f from the right one: the margin that
+    // gives the end label just its room, at most a quarter of the chart.
+    QMargins margins = chart.margins();
+    const double most = bounds.width() / 4;
+    const double leftGain = 1 - share(ticks.front()), rightGain = share(ticks.back());
+    const double leftRoom = area.left() + share(ticks.front()) * area.width() - bounds.left();
+    const double rightRoom = bounds.right() - (area.left() + share(ticks.back()) * area.width());
+    if (leftGain > 0.05)
+        margins.setLeft(
+            static_cast<int>(std::clamp(std::ceil(margins.left() + (half(ticks.front()) - leftRoom) / leftGain),
+                                        double(program.left()), std::max(most, double(program.left())))));
+    if (rightGain > 0.05)
+        margins.setRight(
+            static_cast<int>(std::clamp(std::ceil(margins.right() + (half(ticks.back()) - rightRoom) / rightGain),
+                                        double(program.right()), std::max(most, double(program.right())))));
+    if (margins != chart.margins()) chart.setMargins(margins);
     const auto outside = [&](const Tick& tick) {
-        const double x = area.left() + static_cast<double>((tick.value - low) / (high - low)) * area.width();
-        const double half = metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2.0;
-        return x - half < bounds.left() || x + half > bounds.right();
+        const double x = area.left() + share(tick) * area.width();
+        return x - half(tick) + 1 < bounds.left() || x + half(tick) - 1 > bounds.right();
     };
     while (!ticks.empty() && outside(ticks.back())) ticks.pop_back();
     while (!ticks.empty() && outside(ticks.front())) ticks.erase(ticks.begin());
 }
 
 // Round ticks over [low, high] (values) as many as fit along the axis
-// without their labels running into each other or off the chart; at least
-// two where any count allows.
+// without their labels running into each other; at least two where any
+// count allows.
 std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart) {
     constexpr int kMostIntervals = 8;
     const bool horizontal = axis->orientation() == Qt::Horizontal;
@@ -96,7 +132,6 @@ std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long 
     for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
         std::vector<Tick> ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), LabelExponent(axis),
                                               common::DecimalSeparator());
-        if (horizontal && chart && area.width() > 0) DropLabelsPastTheEdges(ticks, low, high, *chart, metrics);
         if (ticks.empty()) continue;
         // The labels share their digits after the point: the widest is at an end.
         int extent = metrics.height();
@@ -145,7 +180,11 @@ void UpdateTicks(QCategoryAxis* axis, QChart* chart) {
     const double high = axis->max();
     if (!(high > low) || !std::isfinite(high - low)) return;
     const AxisCoordinates coordinates = CoordinatesOf(axis);
-    SetTicks(axis, FittingTicks(axis, coordinates.valueAt(low), coordinates.valueAt(high), chart), coordinates);
+    const long double lowValue = coordinates.valueAt(low), highValue = coordinates.valueAt(high);
+    std::vector<Tick> ticks = FittingTicks(axis, lowValue, highValue, chart);
+    if (chart && axis->orientation() == Qt::Horizontal)
+        KeepEndLabelsOnTheChart(ticks, lowValue, highValue, *chart, QFontMetrics(axis->labelsFont()));
+    SetTicks(axis, ticks, coordinates);
 }
 
 // Zooming changes the range too: the ticks follow every change.

@@ -149,14 +149,21 @@ TEST(AxisMagnitudes, TinyAmplitudesAreDrawnAndLabelledInExponentForm) {
 }
 
 // A band one hertz wide at 6.4 GHz, as a narrow band of wavelengths gives:
-// labels at both ends of the axis would stick out of the chart, and stay off.
+// the long labels at both ends of the axis stick out past the plot, and the
+// chart makes room for them.
 TEST(AxisMagnitudes, LabelsAtTheEndsOfTheAxisStayWholeOnTheChart) {
     for (const char separator : {'.', ','}) {
         SeparatorGuard guard(separator);
         Chart c;
+        c.view.chart()->setMargins(QMargins(0, 14, 4, 10));
         c.run(0.0059178583950, 0.0059178583970, 6.4e9, 6.4e9 + 1);
-        ExpectReadableLabels(c, Qt::Horizontal, std::string("one hertz, separator ") + separator);
-        ExpectReadableLabels(c, Qt::Vertical, std::string("one hertz, separator ") + separator);
+        const std::string what = std::string("one hertz, separator ") + separator;
+        ExpectReadableLabels(c, Qt::Horizontal, what);
+        ExpectReadableLabels(c, Qt::Vertical, what);
+        const QStringList x = AxisLabels(&c.view, Qt::Horizontal);
+        ASSERT_FALSE(x.isEmpty());
+        EXPECT_EQ(x.first().toStdString(), std::string("6400000000") + separator + '0') << what;
+        EXPECT_EQ(x.last().toStdString(), std::string("6400000001") + separator + '0') << what;
     }
 }
 
