@@ -195,17 +195,20 @@ void FollowRangeChanges(QCategoryAxis* axis, QChart* chart) {
 }
 
 // An empty chart shows neither the labels nor the grid of its last points.
-void ShowNoRange(QCategoryAxis* axis) {
+void ShowNoRange(QCategoryAxis* axis, QChart* chart) {
     SetCoordinates(axis, AxisCoordinates{}, 0);
     axis->setLabelsVisible(false);
     axis->setGridLineVisible(false);
     axis->setRange(0, 1);
     SetTicks(axis, {}, AxisCoordinates{});
+    // Nor the room its last end labels took.
+    if (const QVariant program = chart ? chart->property("programMargins") : QVariant(); program.isValid())
+        chart->setMargins(program.value<QMargins>());
 }
 
 void FitAxis(QCategoryAxis* axis, const Range& range, QChart* chart) {
     if (range.empty() || !std::isfinite(range.high - range.low)) {
-        ShowNoRange(axis);
+        ShowNoRange(axis, chart);
         return;
     }
     ShowRange(axis, range.low, range.high, chart);

@@ -37,10 +37,10 @@ AxisCoordinates CoordinatesOf(const QAbstractAxis* axis);
 // has no value and hides the axis's labels and grid.
 void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
 
-// Shows [low, high] (values) on the axis of the chart (a fit or a zoom). A span too
-// narrow for the chart to tell its ends apart is widened around it first, so
-// the labels always name the values drawn. Ticks sit at round values and are
-// written with the decimal separator of the memos.
+// Shows [low, high] (values) on the axis of the chart (a fit or a zoom). A
+// span of only a few doubles (or none) is widened around it first, so that
+// the labels always name the values drawn. Ticks sit at round values and
+// are written exactly, with the decimal separator of the memos.
 void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart);
 
 // Sets the ticks of the axis's present range again for the chart's present

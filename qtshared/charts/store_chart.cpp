@@ -13,7 +13,7 @@ namespace qtshared {
 
 StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->chart()), series_(series), y_(y) {
     QChart* chart = series->chart();
-    // A zoom along y alone may change the power of ten of its coordinates:
+    // A zoom along y alone may change how its values map to coordinates:
     // a change of either range draws the points again.
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
         if (QCategoryAxis* valueAxis = axis(orientation))
