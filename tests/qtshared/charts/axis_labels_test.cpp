@@ -117,8 +117,12 @@ TEST(AxisLabels, AWideSeriesIsShownAsIs) {
 }
 
 TEST(AxisLabels, AnEmptiedChartShowsNoLabelsGridOrTicksOfItsLastPoints) {
+    // Margins as tight as a program's: the long end labels of the second
+    // series need more room.
+    const QMargins tight(0, 14, 4, 10);
     for (const QList<QPointF>& shown : {Series(1e-3, 2), Series(0.0042798, 1e-14 / 20, 9.4e-6)}) {
         Chart c;
+        c.view.chart()->setMargins(tight);
         c.run(shown);
         ASSERT_FALSE(AxisLabels(&c.view, Qt::Vertical).isEmpty());
         ASSERT_GT(GridLinesInPlot(&c.view), 0);  // the probe sees a grid when there is one
@@ -126,10 +130,13 @@ TEST(AxisLabels, AnEmptiedChartShowsNoLabelsGridOrTicksOfItsLastPoints) {
         EXPECT_EQ(AxisLabels(&c.view, Qt::Vertical), QStringList());
         EXPECT_EQ(AxisLabels(&c.view, Qt::Horizontal), QStringList());
         EXPECT_EQ(GridLinesInPlot(&c.view), 0);
-        // Not even tick marks of the last range: it looks like a new chart.
+        // Not even tick marks of the last range, nor the room of its labels:
+        // it looks like a new chart.
         Chart fresh;
+        fresh.view.chart()->setMargins(tight);
         fresh.run({});
         EXPECT_EQ(VisibleLines(&c.view), VisibleLines(&fresh.view));
+        EXPECT_EQ(c.view.chart()->plotArea(), fresh.view.chart()->plotArea());
     }
 }
 
