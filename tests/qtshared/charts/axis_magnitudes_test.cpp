@@ -63,8 +63,9 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
     const QRectF chart = c.view.chart()->mapRectToScene(c.view.chart()->rect());
     for (qsizetype k = 0; k < items.size(); ++k) {
         EXPECT_TRUE(chart.contains(items[k].box)) << what << ": " << texts[k].toStdString() << " cut off";
-        if (k > 0)
+        if (k > 0) {
             EXPECT_FALSE(items[k].box.intersects(items[k - 1].box)) << what << ": " << texts.join(" | ").toStdString();
+        }
     }
     QList<long double> values;
     for (const QString& text : texts) {
