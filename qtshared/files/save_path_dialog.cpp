@@ -1,5 +1,6 @@
 #include "qtshared/files/save_path_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
@@ -30,7 +31,8 @@ public:
     QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
     QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
     QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QFileIconProvider::type(info);
+        // Qt's Russian translation has the word in the dialog's texts only.
+        if (info.isDir()) return QCoreApplication::translate("QFileDialog", "Folder");
         const QMimeType byName = names_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return byName.comment().isEmpty() ? byName.name() : byName.comment();
     }

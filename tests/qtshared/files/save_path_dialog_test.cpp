@@ -25,14 +25,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
 // Answers the next dialog: shows `folder` in the detailed list (names, sizes,
 // types), types the folder's name into the name field as a user would, lets
-// the listing and the completer run, then cancels.
-void BrowseAndCancel(const QString& folder) {
-    QTimer::singleShot(0, [folder] {
+// the listing and the completer run, hands the dialog to `inspect`, then
+// cancels.
+void BrowseAndCancel(const QString& folder, const std::function<void(QFileDialog*)>& inspect = {}) {
+    QTimer::singleShot(0, [folder, inspect] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->setViewMode(QFileDialog::Detail);
@@ -41,6 +43,7 @@ void BrowseAndCancel(const QString& folder) {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 1500) QTest::qWait(50);
+        if (inspect) inspect(dialog);
         dialog->reject();
     });
     qtshared::AskSavePath(nullptr, "Сохранить данные", {"Таблица CSV (*.csv)"});
@@ -85,6 +88,21 @@ TEST(SavePathDialog, ListsAFolderWithoutOpeningAnyFileInIt) {
     EXPECT_EQ(writer, -1);
     EXPECT_EQ(errno, ENXIO);
     if (writer >= 0) close(writer);
+}
+
+// The type column speaks the interface's language: a folder is a "Папка",
+// whatever the locale.
+TEST(SavePathDialog, TypesAFolderInRussian) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    QString type;
+    BrowseAndCancel(folder.path(), [&](QFileDialog* dialog) {
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        type = model->data(model->index(folder.filePath("sub"), 2)).toString();
+    });
+    EXPECT_EQ(type, QStringLiteral("Папка"));
 }
 
 // Where a new user's settings would go: $HOME/.config.
