@@ -118,13 +118,13 @@ void KeepEndLabelsOnTheChart(std::vector<Tick>& ticks, long double low, long dou
 // Round ticks over [low, high] (values) as many as fit along the axis
 // without their labels running into each other; at least two where any
 // count allows.
-std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart) {
+std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart,
+                               const QFontMetrics& metrics) {
     constexpr int kMostIntervals = 8;
     const bool horizontal = axis->orientation() == Qt::Horizontal;
     const QRectF area = chart ? chart->plotArea() : QRectF();
     const double length =
         horizontal ? (area.width() > 0 ? area.width() : 400) : (area.height() > 0 ? area.height() : 300);
-    const QFontMetrics metrics(axis->labelsFont());
     // The width of a digit, not averageCharWidth(): the classic bitmap face
     // reports an average width of hundreds of pixels.
     const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
@@ -181,9 +181,10 @@ void UpdateTicks(QCategoryAxis* axis, QChart* chart) {
     if (!(high > low) || !std::isfinite(high - low)) return;
     const AxisCoordinates coordinates = CoordinatesOf(axis);
     const long double lowValue = coordinates.valueAt(low), highValue = coordinates.valueAt(high);
-    std::vector<Tick> ticks = FittingTicks(axis, lowValue, highValue, chart);
+    const QFontMetrics metrics(axis->labelsFont());
+    std::vector<Tick> ticks = FittingTicks(axis, lowValue, highValue, chart, metrics);
     if (chart && axis->orientation() == Qt::Horizontal)
-        KeepEndLabelsOnTheChart(ticks, lowValue, highValue, *chart, QFontMetrics(axis->labelsFont()));
+        KeepEndLabelsOnTheChart(ticks, lowValue, highValue, *chart, metrics);
     SetTicks(axis, ticks, coordinates);
 }
 
