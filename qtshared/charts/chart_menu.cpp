@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "qtshared/files/result_saving.h"
-#include "qtshared/files/save_actions.h"
+#include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/charts/store_chart.h"
-#include "qtshared/store/store_point_source.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "qtshared/files/save_actions.h"
+#include "qtshared/store/store_point_source.h"
 
 namespace qtshared {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A point store read as the points to save: every row in delivery order, all
 // three columns, as the calculations delivered them.
+#include "qtshared/store/point_source.h"
 #include "qtshared/store/point_store.h"
-#include "qtshared/files/result_saving.h"
 
 #include <functional>
 

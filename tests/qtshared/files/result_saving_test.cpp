@@ -1,5 +1,6 @@
 // Saving a window's results: the bytes of the CSV file, the pictures, and
 // what a failed or interrupted save leaves behind.
+#include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
 
 #include <gtest/gtest.h>

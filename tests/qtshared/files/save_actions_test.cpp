@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "qtshared/app/calc_application.h"
+#include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
 #include "qtshared/files/save_path_dialog.h"
 

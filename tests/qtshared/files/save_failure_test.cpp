@@ -20,6 +20,7 @@
 
 #include "qtshared/app/calc_application.h"
 #include "qtshared/files/checked_save_file.h"
+#include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
 
 namespace {
