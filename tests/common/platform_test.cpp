@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "common/error_text.h"
@@ -23,14 +24,17 @@ TEST(Platform, ProgramFilePathIsThisTestProgram) {
 // The bytes arrive unchanged, line ends included, whatever the system (a
 // failing write is tried through linesweep on a full disk).
 TEST(Platform, WriteAllHandsOverEveryByteUnchanged) {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("write_all_" + std::to_string(std::random_device()()) + ".bin");
+    std::FILE* file = std::fopen(path.string().c_str(), "wb+");
+    ASSERT_NE(file, nullptr) << path;
     const std::string bytes = "f_Hz,amplitude\r\n1\t2\n" + std::string(100000, 'x');
     EXPECT_EQ(platform::WriteAll(fileno(file), bytes), 0);
     std::rewind(file);
     std::string back(bytes.size() + 1, '\0');
     back.resize(std::fread(back.data(), 1, back.size(), file));
     std::fclose(file);
+    std::filesystem::remove(path);
     EXPECT_EQ(back, bytes);
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTest>
 #include <QTextDocument>
 
 #include "common/decimal_separator.h"

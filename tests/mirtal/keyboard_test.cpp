@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QChartView>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
