@@ -19,8 +19,8 @@ void RunCircular(const CircularFields& fields, CircularState& state, common::Swe
     const Stored L = ReadField(fields.length);
     [[maybe_unused]] const Stored E = ReadField(fields.amplitude);  // converted, used by nothing
     Stored a = ReadField(fields.radius);
-    if (fields.metalIndex >= 0 && fields.metalIndex <= 2)
-        state.conductivity = Ext(kMetalConductivity[fields.metalIndex]);
+    if (fields.metalIndex >= 0 && fields.metalIndex < kWallMetalCount)
+        state.conductivity = Ext(kWallMetals[fields.metalIndex].conductivity);
     const Stored lambdaMax = ReadField(fields.lambdaMax);
     const Stored lambdaMin = ReadField(fields.lambdaMin);
 

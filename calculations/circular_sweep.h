@@ -11,16 +11,19 @@
 namespace calculations {
 
 // The input fields as typed; the wall-metal index is the combo box selection
-// (0 copper, 1 brass, 2 silver, −1 none). The calculation reads them in its
-// own order: length, amplitude, radius, metal, then λmax before λmin.
+// (an index of kWallMetals, −1 none). The calculation reads them in its own
+// order: length, amplitude, radius, metal, then λmax before λmin.
 struct CircularFields {
-    std::string length = "10";     // L, m
-    std::string amplitude = "30";  // E, V/m: read and stored, used by nothing
-    std::string radius = "17";     // a, mm
+    std::string length;     // L, m
+    std::string amplitude;  // E, V/m: read and stored, used by nothing
+    std::string radius;     // a, mm
     int metalIndex = -1;
     std::string lambdaMin;  // m
     std::string lambdaMax;  // m
 };
+
+// The initial texts of the window's fields, with no metal selected.
+CircularFields CircularDefaults();
 
 // What one calculation hands to the next: the wall conductivity in S/m, set
 // by a calculation that finds a metal selected and kept for later ones that

@@ -8,6 +8,9 @@
 // results. Widths matter as much: an integer enters exactly, an `L` literal is
 // the extended value nearest to its decimal, and a constant held as a double
 // is that double widened.
+#include <iterator>
+#include <string_view>
+
 #include "common/extended.h"
 
 namespace calculations {
@@ -35,8 +38,14 @@ inline constexpr common::Ext kBesselRoot = 1.841L;
 // (fc/f)² + 1 / (p'11² − 1).
 inline constexpr common::Ext kCutoffTerm = 0.418L;
 inline constexpr common::Ext kCircularSteps = 20;
-// Wall conductivities in S/m by the metal list's index: copper, brass, silver.
-inline constexpr long double kMetalConductivity[] = {58000000.0L, 20000000.0L, 61000000.0L};
+// The wall metals in the order of the window's list, whose index selects one,
+// with their conductivities in S/m.
+struct WallMetal {
+    std::string_view name;
+    long double conductivity;
+};
+inline constexpr WallMetal kWallMetals[] = {{"copper", 58000000.0L}, {"brass", 20000000.0L}, {"silver", 61000000.0L}};
+inline constexpr int kWallMetalCount = static_cast<int>(std::size(kWallMetals));
 
 // Coaxial and rectangular lines: a turn taken as 6.28 rad and its half as
 // 3.14, held in extended. They are not 2π and π, and are not to be replaced

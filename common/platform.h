@@ -6,6 +6,7 @@
 // else in the core knows which system it runs on.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,15 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // standard output and error pass bytes unchanged (no line-end translation),
 // and a console shows them as UTF-8.
 void SetUpConsole();
+
+// The C file descriptor of the standard output, the same on every system.
+inline constexpr int kStandardOutput = 1;
+
+// Writes all of `bytes` to an open C file descriptor, straight to the system
+// without the C library's buffer, going on after a partial write or an
+// interruption. Returns 0, or the system's error number of the write that
+// failed (EIO when the system took nothing).
+int WriteAll(int descriptor, std::string_view bytes) noexcept;
 
 // Memory for large columns of numbers, straight from the system: `bytes`
 // (a whole number of 2 MiB pieces), on Linux aligned to 2 MiB with huge pages

@@ -44,6 +44,16 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void SetUpConsole() {}
 
+int WriteAll(int descriptor, std::string_view bytes) noexcept {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 void* MapLargeMemory(std::size_t bytes) {
     constexpr std::size_t kAlignment = std::size_t{2} << 20;
     // Map one piece more and cut the ends off, so that the kept part starts on

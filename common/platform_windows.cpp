@@ -6,6 +6,8 @@
 #include <io.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "common/platform.h"
@@ -61,6 +63,17 @@ void SetUpConsole() {
     // "\r\r\n". A stream without a descriptor (started without any) is left alone.
     for (std::FILE* stream : {stdout, stderr})
         if (_fileno(stream) >= 0) _setmode(_fileno(stream), _O_BINARY);
+}
+
+int WriteAll(int descriptor, std::string_view bytes) noexcept {
+    // The C runtime's _write takes an unsigned count: a large text goes in pieces.
+    constexpr std::size_t kPiece = std::size_t{1} << 30;
+    while (!bytes.empty()) {
+        const int written = _write(descriptor, bytes.data(), static_cast<unsigned>(std::min(bytes.size(), kPiece)));
+        if (written <= 0) return written < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
 
 void* MapLargeMemory(std::size_t bytes) {

@@ -1,10 +1,11 @@
 #include "linesweep/command_line.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
+
+#include "calculations/formula_constants.h"
 
 namespace linesweep {
 namespace {
@@ -27,11 +28,30 @@ void SetLine(SweepRequest& request, std::string_view text) {
     request.line.*Field = std::string(text);
 }
 
+// "-1, 0, 1 or 2": no metal, then the index of each metal of the list.
+std::string MetalIndices() {
+    std::string indices = "-1";
+    for (int index = 0; index < calculations::kWallMetalCount; ++index)
+        indices += (index + 1 < calculations::kWallMetalCount ? ", " : " or ") + std::to_string(index);
+    return indices;
+}
+
+// "0 copper, 1 brass, 2 silver, ".
+std::string MetalNames() {
+    std::string names;
+    for (int index = 0; index < calculations::kWallMetalCount; ++index)
+        names += std::to_string(index) + " " + std::string(calculations::kWallMetals[index].name) + ", ";
+    return names;
+}
+
 void SetMetal(SweepRequest& request, std::string_view text) {
-    constexpr std::array<std::string_view, 4> kIndices = {"-1", "0", "1", "2"};
-    const auto found = std::find(kIndices.begin(), kIndices.end(), text);
-    if (found == kIndices.end()) throw UsageError("--metal takes -1, 0, 1 or 2, not '" + std::string(text) + "'");
-    request.circular.metalIndex = static_cast<int>(found - kIndices.begin()) - 1;
+    for (int index = -1; index < calculations::kWallMetalCount; ++index) {
+        if (text == std::to_string(index)) {
+            request.circular.metalIndex = index;
+            return;
+        }
+    }
+    throw UsageError("--metal takes " + MetalIndices() + ", not '" + std::string(text) + "'");
 }
 
 // A whole number from 1 to `most` in decimal digits; no sign, blank, point
@@ -90,6 +110,7 @@ SweepRequest StartRequest(std::string_view command) {
     SweepRequest request;
     if (command == "circular") {
         request.calculation = Calculation::Circular;
+        request.circular = calculations::CircularDefaults();
     } else if (command == "coaxial") {
         request.calculation = Calculation::Coaxial;
         request.line = calculations::CoaxialDefaults();
@@ -152,7 +173,7 @@ std::string_view ShortUsage() {
 // The help text keeps the layout it prints with.
 // clang-format off
 std::string HelpText() {
-    const calculations::CircularFields circular;
+    const calculations::CircularFields circular = calculations::CircularDefaults();
     const calculations::LineFields coaxial = calculations::CoaxialDefaults();
     const calculations::LineFields rectangular = calculations::RectangularDefaults();
     // One line per option, so that the manual page made from this text keeps
@@ -170,8 +191,10 @@ std::string HelpText() {
         "  linesweep coaxial     [--points T] [--amplitude T] [--length T] [--a T] [--b T]\n"
         "                        [--lambda-min T] [--lambda-max T] [--conductivity T]\n"
         "                        [--pulse T] [--max-points N] [--jobs J] [--csv]\n"
-        "  linesweep rectangular (the options of coaxial)\n"
+        "  linesweep rectangular\n"
+        "                        (the options of coaxial)\n"
         "  linesweep --help | --version\n"
+        "                        (a summary of the options, or the version)\n"
         "\n"
         "Runs one sweep of the circular waveguide, the coaxial line or the rectangular\n"
         "waveguide and writes its points to standard output as they are computed.\n"
@@ -186,7 +209,7 @@ std::string HelpText() {
         "  circular:      --length " + circular.length + "  --amplitude " + circular.amplitude +
         "  --radius " + circular.radius + " (mm)\n"
         "                 --lambda-max and --lambda-min empty: give both\n"
-        "  --metal I      wall metal: 0 copper, 1 brass, 2 silver, -1 none (the default;\n"
+        "  --metal I      wall metal: " + MetalNames() + "-1 none (the default;\n"
         "                 conductivity 0, so the sweep fails)\n"
         "\n"
         "  --points T        point count N " + defaults(coaxial.points, rectangular.points) +
@@ -204,21 +227,20 @@ std::string HelpText() {
         "point: frequency (Hz) TAB amplitude TAB phase (rad). Circular writes only the\n"
         "point lines. Numbers have at most 15 significant digits and the locale's\n"
         "decimal separator.\n"
-        "  --csv          only the points, as CSV (RFC 4180, CRLF line ends) with the\n"
-        "                 header f_Hz,amplitude,phase_rad and \".\" as decimal mark\n"
+        "  --csv             only the points, as CSV (RFC 4180, CRLF line ends) with\n"
+        "                    the header f_Hz,amplitude,phase_rad and \".\" as decimal mark\n"
         "\n"
-        "  --max-points N the most points one sweep may give, a whole number from 1 on\n"
-        "                 (default " +
-        std::to_string(common::kDefaultMaxSweepPoints) +
-        "). A sweep that would need more is refused\n"
-        "                 before its first point; one that runs away from its band\n"
-        "                 stops after N points. Both end with the calculation error\n"
-        "                 \"Too many sweep points (the limit is N)\". Every sweep that\n"
-        "                 ends or fails within N points gives all its points.\n"
+        "  --max-points N    the most points one sweep may give, a whole number from\n"
+        "                    1 on (default " + std::to_string(common::kDefaultMaxSweepPoints) + "). A sweep that would need\n"
+        "                    more is refused before its first point; one that runs\n"
+        "                    away from its band stops after N points. Both end with\n"
+        "                    the calculation error \"Too many sweep points (the limit\n"
+        "                    is N)\". Every sweep that ends or fails within N points\n"
+        "                    gives all its points.\n"
         "\n"
-        "  --jobs J       the threads that compute and write a long sweep, 1 to " + std::to_string(kMaxJobs) + "\n"
-        "                 (default: one per core); 1 keeps it on one thread. The\n"
-        "                 output is the same whatever J.\n"
+        "  --jobs J          the threads that compute and write a long sweep, 1 to " + std::to_string(kMaxJobs) + "\n"
+        "                    (default: one per core); 1 keeps it on one thread. The\n"
+        "                    output is the same whatever J.\n"
         "\n"
         "Exit status: 0 success; 1 calculation error (its message on standard error,\n"
         "the points before it on standard output) or output failure; 2 usage error.\n";

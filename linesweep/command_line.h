@@ -35,7 +35,7 @@ struct VersionRequest {};
 using Request = std::variant<SweepRequest, HelpRequest, VersionRequest>;
 
 // A command line that names no calculation, an unknown command or option, an
-// option without its value, a wall-metal index other than -1, 0, 1, 2, a
+// option without its value, a wall-metal index other than -1 or a metal's, a
 // point limit that is not a positive whole number, or a job count that is not
 // one from 1 to kMaxJobs.
 class UsageError : public std::runtime_error {

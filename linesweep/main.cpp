@@ -1,6 +1,4 @@
 // linesweep: the circular, coaxial and rectangular sweeps on the command line.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -31,7 +29,7 @@ int main(int argc, char** argv) {
     } else if (std::holds_alternative<linesweep::VersionRequest>(request)) {
         std::fputs("linesweep " LINESWEEP_VERSION "\n", stdout);
     } else {
-        linesweep::BufferedOutput out(STDOUT_FILENO);
+        linesweep::BufferedOutput out(platform::kStandardOutput);
         return linesweep::RunRequest(std::get<linesweep::SweepRequest>(request), out, stderr);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,13 +1,11 @@
 #include "linesweep/sweep_output.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstring>
 
 #include "common/decimal_separator.h"
 #include "common/number_text.h"
+#include "common/platform.h"
 #include "common/sweep_csv.h"
 
 namespace linesweep {
@@ -66,15 +64,8 @@ void BufferedOutput::write(std::string_view text) {
 }
 
 void BufferedOutput::writeOut(std::string_view pending) {
-    while (!pending.empty()) {
-        const ssize_t written = ::write(fd_, pending.data(), pending.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : EIO;
-            throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
-        }
-        pending.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = platform::WriteAll(fd_, pending))
+        throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
 }
 
 SweepWriter::SweepWriter(BufferedOutput& out, PointFormat format) : out_(out), format_(format) {

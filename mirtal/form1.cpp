@@ -142,13 +142,9 @@ void TForm1::Button2Click() {
 
 void TForm1::BitBtn1Click() { close(); }
 
-void TForm1::N1Click() { ui->Button1->click(); }
-
 void TForm1::N2Click() { ui->Button1->click(); }
 
 void TForm1::N3Click() { close(); }
-
-void TForm1::N5Click() { close(); }
 
 int TForm1::wallMetalIndex() const {
     const int index = ui->ComboBox1->currentIndex();

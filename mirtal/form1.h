@@ -34,10 +34,8 @@ public slots:
     // Empties the five edit fields and both charts; the memos stay.
     void Button2Click();
     void BitBtn1Click();
-    void N1Click();
     void N2Click();
     void N3Click();
-    void N5Click();
 
 private:
     // The wall-metal index the calculation sees: the selected item, or −1 when

@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRANSLINE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows draw in the classic dialog font of fonts-wine and fall back to
 # a metric-compatible sans face; both only change the look. Qt's Russian
-# texts (field menus, dialogs) come with qt6-translations-l10n.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation, qt6-translations-l10n")
+# texts (field menus, dialogs) come with qt6-translations-l10n. The
+# completion file of linesweep does nothing without bash-completion.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation, qt6-translations-l10n, bash-completion")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 # The copyright file belongs to every installation. The Debian changelog and

@@ -35,7 +35,9 @@ share=$pkg/usr/share
 echo "== menu entries, metadata and icons"
 for id in io.github.transline.Mirtal io.github.transline.Zorbaks; do
   desktop=$share/applications/$id.desktop
-  desktop-file-validate "$desktop"
+  # Silent: a hint or a warning counts as much as an error.
+  remarks=$(desktop-file-validate "$desktop" 2>&1) || true
+  [ -z "$remarks" ] || { echo "$remarks" >&2; fail "$id: desktop-file-validate is not silent"; }
   appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
   # The menu entry starts a program of the package and shows the icon the
   # window asks the theme for, drawn for every size.

@@ -56,28 +56,11 @@ void TForm1::attachChartWindows(TForm2* form2, TForm3* form3, TForm4* form4, TFo
     rectangularPhase_->showPoints(&rectangularPoints_);
 }
 
-calculations::LineFields TForm1::coaxialFields() const {
-    return {.points = FieldText(ui->Edit17),
-            .amplitude = FieldText(ui->Edit1),
-            .length = FieldText(ui->Edit2),
-            .a = FieldText(ui->Edit3),
-            .b = FieldText(ui->Edit4),
-            .lambdaMin = FieldText(ui->Edit5),
-            .lambdaMax = FieldText(ui->Edit6),
-            .conductivity = FieldText(ui->Edit13),
-            .pulse = FieldText(ui->Edit15)};
-}
-
-calculations::LineFields TForm1::rectangularFields() const {
-    return {.points = FieldText(ui->Edit17),
-            .amplitude = FieldText(ui->Edit7),
-            .length = FieldText(ui->Edit8),
-            .a = FieldText(ui->Edit9),
-            .b = FieldText(ui->Edit10),
-            .lambdaMin = FieldText(ui->Edit11),
-            .lambdaMax = FieldText(ui->Edit12),
-            .conductivity = FieldText(ui->Edit14),
-            .pulse = FieldText(ui->Edit16)};
+calculations::LineFields TForm1::columnFields(const ColumnFields& edits) const {
+    calculations::LineFields fields;
+    for (const ColumnField& edit : edits)
+        fields.*edit.field = FieldText(findChild<QLineEdit*>(QString::fromLatin1(edit.edit)));
+    return fields;
 }
 
 // Indexed by common::Summary.
@@ -93,12 +76,12 @@ QList<QLabel*> TForm1::rectangularSummaryLabels() const {
 // the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
     qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
-    outputs.run([&] { calculations::RunCoaxial(coaxialFields(), outputs); });
+    outputs.run([&] { calculations::RunCoaxial(columnFields(kCoaxialFields), outputs); });
 }
 
 void TForm1::Button3Click() {
     qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
-    outputs.run([&] { calculations::RunRectangular(rectangularFields(), outputs); });
+    outputs.run([&] { calculations::RunRectangular(columnFields(kRectangularFields), outputs); });
 }
 
 void TForm1::Button2Click() { coaxialAmplitude_->showInFront(); }

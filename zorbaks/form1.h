@@ -7,6 +7,7 @@
 
 #include "calculations/line_sweeps.h"
 #include "qtshared/store/point_store.h"
+#include "zorbaks/column_fields.h"
 
 class QLabel;
 
@@ -44,8 +45,8 @@ public slots:
     void Button6Click();  // reset: empties every chart and memo
 
 private:
-    calculations::LineFields coaxialFields() const;
-    calculations::LineFields rectangularFields() const;
+    // The texts of a column's fields, read from the line edits its table names.
+    calculations::LineFields columnFields(const ColumnFields& edits) const;
     QList<QLabel*> coaxialSummaryLabels() const;
     QList<QLabel*> rectangularSummaryLabels() const;
 

@@ -77,7 +77,10 @@ void MeasureAll(const char* suffix) {
     Measure<Receiver>(("circular, 47620 runs" + tag).c_str(), [](Receiver& r) {
         // The circular sweep has 21 points for any band wider than 21 Hz, so
         // the worked example is repeated to reach about a million points.
-        const calculations::CircularFields fields{.metalIndex = 0, .lambdaMin = "0.03125", .lambdaMax = "0.046875"};
+        calculations::CircularFields fields = calculations::CircularDefaults();
+        fields.metalIndex = 0;
+        fields.lambdaMin = "0.03125";
+        fields.lambdaMax = "0.046875";
         calculations::CircularState state;
         for (int run = 0; run < 47620; ++run) calculations::RunCircular(fields, state, r);
     });

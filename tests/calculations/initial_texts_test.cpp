@@ -10,6 +10,7 @@
 
 #include "calculations/circular_sweep.h"
 #include "calculations/line_sweeps.h"
+#include "zorbaks/column_fields.h"
 
 namespace {
 
@@ -43,35 +44,23 @@ std::optional<std::string> EditText(const std::string& design, const std::string
     return Unescape(widget.substr(textStart, widget.find("</string>", textStart) - textStart));
 }
 
-struct LineEdit {
-    const char* name;
-    std::string calculations::LineFields::*field;
-};
-
+// The window reads each column through its table of fields: each edit the
+// table names starts with the calculation's default for its field.
 TEST(InitialTexts, ZorbaksColumnsStartWithTheCalculationDefaults) {
     const std::string design = ReadDesign("zorbaks/form1.ui");
     ASSERT_FALSE(design.empty());
-    using F = calculations::LineFields;
-    const LineEdit coaxial[] = {
-        {"Edit17", &F::points}, {"Edit1", &F::amplitude}, {"Edit2", &F::length},    {"Edit3", &F::a},
-        {"Edit4", &F::b},       {"Edit5", &F::lambdaMin}, {"Edit6", &F::lambdaMax}, {"Edit13", &F::conductivity},
-        {"Edit15", &F::pulse}};
-    const LineEdit rectangular[] = {
-        {"Edit17", &F::points}, {"Edit7", &F::amplitude},  {"Edit8", &F::length},     {"Edit9", &F::a},
-        {"Edit10", &F::b},      {"Edit11", &F::lambdaMin}, {"Edit12", &F::lambdaMax}, {"Edit14", &F::conductivity},
-        {"Edit16", &F::pulse}};
-    const F coaxialDefaults = calculations::CoaxialDefaults();
-    const F rectangularDefaults = calculations::RectangularDefaults();
-    for (const LineEdit& edit : coaxial)
-        EXPECT_EQ(EditText(design, edit.name), coaxialDefaults.*edit.field) << edit.name;
-    for (const LineEdit& edit : rectangular)
-        EXPECT_EQ(EditText(design, edit.name), rectangularDefaults.*edit.field) << edit.name;
+    const calculations::LineFields coaxialDefaults = calculations::CoaxialDefaults();
+    const calculations::LineFields rectangularDefaults = calculations::RectangularDefaults();
+    for (const zorbaks::ColumnField& edit : zorbaks::kCoaxialFields)
+        EXPECT_EQ(EditText(design, edit.edit), coaxialDefaults.*edit.field) << edit.edit;
+    for (const zorbaks::ColumnField& edit : zorbaks::kRectangularFields)
+        EXPECT_EQ(EditText(design, edit.edit), rectangularDefaults.*edit.field) << edit.edit;
 }
 
 TEST(InitialTexts, MirtalStartsWithTheCalculationDefaults) {
     const std::string design = ReadDesign("mirtal/form1.ui");
     ASSERT_FALSE(design.empty());
-    const calculations::CircularFields defaults;
+    const calculations::CircularFields defaults = calculations::CircularDefaults();
     const struct {
         const char* name;
         std::string calculations::CircularFields::*field;

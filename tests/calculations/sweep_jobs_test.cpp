@@ -137,7 +137,7 @@ TEST(SweepJobs, CircularOnRandomTexts) {
     // The conductivity carries from one run to the next, as in a window.
     calculations::CircularState serialState, parallelState;
     for (int run = 0; run < 40; ++run) {
-        calculations::CircularFields fields;
+        calculations::CircularFields fields = calculations::CircularDefaults();
         const double radius = draw.uniform(5, 30);  // mm
         const double fc = 3e8 / (2 * std::numbers::pi * radius / 1000 / 1.841);
         const double lambda = 3e8 / (fc + draw.uniform(-50, 800));

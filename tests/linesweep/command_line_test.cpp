@@ -58,7 +58,7 @@ constexpr CircularField kCircularFields[] = {
 };
 
 TEST(CommandLine, EachCircularOptionSetsOnlyItsField) {
-    const calculations::CircularFields defaults;
+    const calculations::CircularFields defaults = calculations::CircularDefaults();
     for (const CircularField& field : kCircularFields) {
         const SweepRequest request = Parse({"circular", field.option, "X"});
         for (const CircularField& other : kCircularFields) {

@@ -4,79 +4,43 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/worked_examples.h"
-#include "qtshared/app/calc_application.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/charts/chart_readout.h"
-#include "mirtal/form1.h"
-#include "qtshared/memos/memo_box.h"
-#include "qtshared/files/save_path_dialog.h"
 #include "tests/common/separator_guard.h"
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 
 namespace {
 
 namespace circular = worked::circular;
 using qtshared::ChartReadout;
 
-class ChartAnswerTest : public ::testing::Test {
+// The worked example calculated, with the charts' tab in front.
+class ChartAnswerTest : public MirtalWindowTest {
 protected:
     ChartAnswerTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { errors.append(text); });
-        qtshared::SetSavePathAsker([this](QWidget*, const QString&, const QStringList&) { return answer; });
-        form.show();
         child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
-        child<QLineEdit>("Edit1")->setText(circular::kLength);
-        child<QLineEdit>("Edit5")->setText(circular::kAmplitude);
-        child<QLineEdit>("Edit2")->setText(circular::kRadius);
-        child<QComboBox>("ComboBox1")->setCurrentIndex(circular::kMetal);
-        child<QLineEdit>("Edit3")->setText(circular::kLambdaMax);
-        child<QLineEdit>("Edit4")->setText(circular::kLambdaMin);
-        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-    }
-    ~ChartAnswerTest() override {
-        qtshared::SetErrorPresenter({});
-        qtshared::SetSavePathAsker({});
+        enterWorkedExample();
+        click("Button1");
     }
 
-    template <class T>
-    T* child(const char* name) {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // The chart, on its tab brought to the front.
-    qtshared::ZoomChartView* chart(const char* name) {
-        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
-        child<QTabWidget>("PageControl2")->setCurrentWidget(child<QWidget>(amplitude ? "TabSheet3" : "TabSheet4"));
-        auto* view = child<qtshared::ZoomChartView>(name);
-        SettleChart(view);
-        return view;
-    }
     // Where the chart draws its point of a store row.
     static QPoint pointOf(QChartView* view, qsizetype row) {
         const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
         return ViewportPointOf(view,
                                {binding->store()->frequency(row), binding->store()->value(binding->column(), row)});
     }
-
-    mirtal::TForm1 form;
-    QStringList errors;
-    QString answer;
 };
 
 TEST_F(ChartAnswerTest, TheFirstPointReadsOutAsTheMemosWriteIt) {

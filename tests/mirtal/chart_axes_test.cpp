@@ -15,11 +15,10 @@
 #include <functional>
 
 #include "qtshared/charts/axis_fit.h"
-#include "qtshared/app/calc_application.h"
 #include "tests/qtshared/chart_probe.h"
-#include "mirtal/form1.h"
 #include "tests/common/separator_guard.h"
 #include "qtshared/charts/zoom_chart_view.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 
 namespace {
 
@@ -36,40 +35,22 @@ const Fields kNegativeRadius{"10", "-17", "0.046875", "0.03125"};
 // Twenty steps over about 2e-4 Hz: frequencies and both figures nearly constant.
 const Fields kNarrowBand{"10", "17", "0.04", "0.039999999999999"};
 
-class ChartAxesTest : public ::testing::Test {
+// The charts' tab in front.
+class ChartAxesTest : public MirtalWindowTest {
 protected:
-    ChartAxesTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { errors.append(text); });
-        form.show();
-        child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2"));
-    }
-    ~ChartAxesTest() override { qtshared::SetErrorPresenter({}); }
+    ChartAxesTest() { child<QTabWidget>("PageControl1")->setCurrentWidget(child<QWidget>("TabSheet2")); }
 
-    template <class T>
-    T* child(const char* name) {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
+    // A calculation with copper walls.
     void run(const Fields& fields) {
-        child<QLineEdit>("Edit1")->setText(fields.length);
-        child<QLineEdit>("Edit5")->setText("30");
-        child<QLineEdit>("Edit2")->setText(fields.radius);
+        setText("Edit1", fields.length);
+        setText("Edit5", "30");
+        setText("Edit2", fields.radius);
         child<QComboBox>("ComboBox1")->setCurrentIndex(0);
-        child<QLineEdit>("Edit3")->setText(fields.lambdaMax);
-        child<QLineEdit>("Edit4")->setText(fields.lambdaMin);
-        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        setText("Edit3", fields.lambdaMax);
+        setText("Edit4", fields.lambdaMin);
+        click("Button1");
     }
 
-    // The chart, on its tab brought to the front.
-    qtshared::ZoomChartView* chart(const char* name) {
-        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
-        child<QTabWidget>("PageControl2")->setCurrentWidget(child<QWidget>(amplitude ? "TabSheet3" : "TabSheet4"));
-        auto* view = child<qtshared::ZoomChartView>(name);
-        SettleChart(view);
-        return view;
-    }
     static QList<QPointF> Points(QChartView* view) {
         return qobject_cast<QLineSeries*>(view->chart()->series().value(0))->points();
     }
@@ -108,9 +89,6 @@ protected:
             EXPECT_GE(ValueMax(axis), *high) << what;
         }
     }
-
-    mirtal::TForm1 form;
-    QStringList errors;
 };
 
 TEST_F(ChartAxesTest, ANarrowBandIsLabelledFromItsOwnPointsAfterAnyRun) {

@@ -6,37 +6,28 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTest>
 #include <QTextDocument>
 
-#include "qtshared/app/calc_application.h"
 #include "common/decimal_separator.h"
 #include "qtshared/hints/field_reading_hint.h"
-#include "mirtal/form1.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 #include "tests/qtshared/locale_change.h"
 
 namespace {
 
 using qtshared::FieldReadingHint;
 
-class FieldHintTest : public ::testing::Test {
+class FieldHintTest : public MirtalWindowTest {
 protected:
-    FieldHintTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { shown.append(text); });
-        form.show();
-    }
-    ~FieldHintTest() override { qtshared::SetErrorPresenter({}); }
-
-    QLineEdit* edit(const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
     bool flagged(const char* name) {
         return edit(name)->palette().color(QPalette::Base) == FieldReadingHint::warningColor();
     }
     // What the box would show for Edit1, the first field the calculation reads.
     QString boxMessageFor(const QString& text) {
         edit("Edit1")->setText(text);
-        shown.clear();
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-        return shown.value(0);
+        errors.clear();
+        click("Button1");
+        return errors.value(0);
     }
     // The tooltip as the user reads it: markup, if any, rendered to its text.
     static QString shownText(const QString& toolTip) {
@@ -45,9 +36,6 @@ protected:
         document.setHtml(toolTip);
         return document.toPlainText();
     }
-
-    mirtal::TForm1 form;
-    QStringList shown;
 };
 
 TEST_F(FieldHintTest, TooltipIsTheMessageOfTheErrorBox) {

@@ -16,37 +16,13 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "tests/worked_examples.h"
-#include "qtshared/app/calc_application.h"
-#include "mirtal/form1.h"
-#include "qtshared/memos/memo_box.h"
 #include "qtshared/charts/store_chart.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 
 namespace {
 
-using qtshared::MemoBox;
-
-struct Shown {
-    QString text;
-    QString title;
-};
-
-class Form1Test : public ::testing::Test {
+class Form1Test : public MirtalWindowTest {
 protected:
-    Form1Test() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString& title) { shown.append({text, title}); });
-        form.show();
-    }
-    ~Form1Test() override { qtshared::SetErrorPresenter({}); }
-
-    template <class T>
-    T* child(const char* name) {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
-    MemoBox* memo(const char* name) { return child<MemoBox>(name); }
     QLineSeries* series(const char* chart) {
         const QList<QAbstractSeries*> all = child<QChartView>(chart)->chart()->series();
         return all.size() == 1 ? qobject_cast<QLineSeries*>(all.first()) : nullptr;
@@ -58,24 +34,12 @@ protected:
         return binding ? binding->storedPoints() : QList<QPointF>();
     }
 
-    // A real mouse click, so that an error takes the application's route.
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-
     void chooseMenu(const char* menuName, const char* itemName) {
         auto* bar = child<QMenuBar>("MainMenu1");
         QMenu* menu = child<QMenu>(menuName);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(child<QAction>(itemName)).center());
-    }
-
-    void enterWorkedExample(int metal = 0) {
-        edit("Edit1")->setText(worked::circular::kLength);
-        edit("Edit5")->setText(worked::circular::kAmplitude);
-        edit("Edit2")->setText(worked::circular::kRadius);
-        child<QComboBox>("ComboBox1")->setCurrentIndex(metal);
-        edit("Edit3")->setText(worked::circular::kLambdaMax);
-        edit("Edit4")->setText(worked::circular::kLambdaMin);
     }
 
     void expectOutputsEmpty() {
@@ -107,9 +71,6 @@ protected:
         EXPECT_EQ(points("Chart1").first().y(), worked::circular::kFirstAmplitude);
         EXPECT_EQ(points("Chart2").first().y(), worked::circular::kFirstPhase);
     }
-
-    mirtal::TForm1 form;
-    QList<Shown> shown;
 };
 
 TEST_F(Form1Test, StartsWithTheDesignedContents) {
@@ -170,9 +131,9 @@ TEST_F(Form1Test, ControlsSitWhereTheDesignPutsThem) {
 
 TEST_F(Form1Test, CalculatingRightAfterStartUpFailsOnTheEmptyWavelength) {
     click("Button1");
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
-    EXPECT_EQ(shown[0].title, "Mirtal");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'' is not a valid floating point value.");
+    EXPECT_EQ(errorTitles[0], "Mirtal");
     expectOutputsEmpty();
     EXPECT_EQ(edit("Edit1")->text(), "10");
 }
@@ -180,12 +141,12 @@ TEST_F(Form1Test, CalculatingRightAfterStartUpFailsOnTheEmptyWavelength) {
 TEST_F(Form1Test, WorkedExampleFillsTableAndChartsAndASecondRunReplacesThem) {
     enterWorkedExample();
     click("Button1");
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
     expectWorkedExampleShown();
 
     memo("Memo1")->appendLines({"typed by hand"});
     click("Button1");
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
     expectWorkedExampleShown();
 }
 
@@ -202,29 +163,29 @@ TEST_F(Form1Test, EachMetalGivesItsOwnAmplitude) {
         EXPECT_EQ(memo("Memo2")->lines().value(0), metal.firstAmplitude) << metal.index;
         EXPECT_EQ(memo("Memo4")->lines().value(0), worked::circular::kFirst.phase);
     }
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(Form1Test, WithoutAMetalTheLastOneChosenIsUsed) {
     auto* metal = child<QComboBox>("ComboBox1");
     enterWorkedExample(-1);
     click("Button1");
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, "Floating point division by zero.");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Floating point division by zero.");
     expectOutputsEmpty();
 
     // Text typed over a chosen item no longer counts as that item.
     metal->setCurrentIndex(0);
     metal->setEditText("Серебро ");
     click("Button1");
-    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(errors.size(), 2);
     expectOutputsEmpty();
 
     metal->setCurrentIndex(0);
     click("Button1");
     metal->setCurrentIndex(-1);
     click("Button1");
-    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(errors.size(), 2);
     expectWorkedExampleShown();
 }
 
@@ -242,8 +203,8 @@ TEST_F(Form1Test, ClearEmptiesFieldsAndChartsButKeepsTheTable) {
     EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "Серебро");
 
     click("Button1");
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'' is not a valid floating point value.");
     expectOutputsEmpty();
 }
 
@@ -268,7 +229,7 @@ TEST_F(Form1Test, NarrowBandListsAndCopiesLinesweepsDigits) {
     enterWorkedExample();
     edit("Edit4")->setText("0.04687499999999");
     click("Button1");
-    ASSERT_TRUE(shown.isEmpty());
+    ASSERT_TRUE(errors.isEmpty());
     EXPECT_EQ(memo("Memo1")->lines(), frequencies);
     EXPECT_EQ(memo("Memo2")->lines(), amplitudes);
     EXPECT_EQ(memo("Memo4")->lines(), phases);
@@ -286,12 +247,12 @@ TEST_F(Form1Test, NarrowBandListsAndCopiesLinesweepsDigits) {
 
 TEST_F(Form1Test, FileMenuCalculatesAndErrorsTakeTheSameRoute) {
     chooseMenu("N1", "N2");
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "'' is not a valid floating point value.");
 
     enterWorkedExample();
     chooseMenu("N1", "N2");
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(errors.size(), 1);
     expectWorkedExampleShown();
     EXPECT_TRUE(form.isVisible());
 }

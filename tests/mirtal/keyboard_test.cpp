@@ -4,50 +4,28 @@
 
 #include <QApplication>
 #include <QChartView>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
-#include "qtshared/app/calc_application.h"
-#include "mirtal/form1.h"
-#include "qtshared/memos/memo_box.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+// The window active, as the keyboard needs it.
+class KeyboardTest : public MirtalWindowTest {
 protected:
     KeyboardTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { errors.append(text); });
-        form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    ~KeyboardTest() override { qtshared::SetErrorPresenter({}); }
 
-    template <class T>
-    T* child(const char* name) {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void enterWorkedExample() {
-        child<QLineEdit>("Edit1")->setText("10");
-        child<QLineEdit>("Edit5")->setText("30");
-        child<QLineEdit>("Edit2")->setText("17");
-        child<QComboBox>("ComboBox1")->setCurrentIndex(0);
-        child<QLineEdit>("Edit3")->setText("0.046875");
-        child<QLineEdit>("Edit4")->setText("0.03125");
-    }
     void press(const char* button, Qt::Key key) {
         auto* target = child<QPushButton>(button);
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, key);
     }
-
-    mirtal::TForm1 form;
-    QStringList errors;
 };
 
 TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {

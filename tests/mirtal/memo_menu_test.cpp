@@ -5,27 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
-#include "tests/worked_examples.h"
-#include "qtshared/app/calc_application.h"
-#include "mirtal/form1.h"
-#include "qtshared/memos/memo_box.h"
-#include "qtshared/files/save_path_dialog.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 #include "tests/qtshared/menu_shape.h"
 
 namespace {
-
-using qtshared::MemoBox;
 
 constexpr const char* kMemos[] = {"Memo1", "Memo2", "Memo4"};
 
@@ -34,23 +24,8 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-class MirtalMemoMenuTest : public ::testing::Test {
+class MirtalMemoMenuTest : public MirtalWindowTest {
 protected:
-    MirtalMemoMenuTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { shown.append(text); });
-        qtshared::SetSavePathAsker([this](QWidget*, const QString&, const QStringList&) { return answer; });
-        form.show();
-    }
-    ~MirtalMemoMenuTest() override {
-        qtshared::SetSavePathAsker({});
-        qtshared::SetErrorPresenter({});
-    }
-
-    MemoBox* memo(const char* name) { return form.findChild<MemoBox*>(QString::fromLatin1(name)); }
-    void setText(const char* edit, const char* text) {
-        form.findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));
-    }
-    void calculate() { QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton); }
     void saveFrom(const char* memoName, const QString& path) {
         answer = path;
         const std::unique_ptr<QMenu> menu(memo(memoName)->contextMenu());
@@ -58,10 +33,6 @@ protected:
             if (action->text() == "Сохранить данные…") return action->trigger();
         ADD_FAILURE() << memoName << " offers no save";
     }
-
-    mirtal::TForm1 form;
-    QStringList shown;
-    QString answer;
 };
 
 TEST_F(MirtalMemoMenuTest, EveryMemoOffersTheEditingCommandsAndSaving) {
@@ -89,14 +60,9 @@ TEST_F(MirtalMemoMenuTest, SavedDataIsWhatLinesweepWritesForTheSameFields) {
     const QByteArray expected = linesweep.readAllStandardOutput();
     ASSERT_EQ(expected.count('\n'), 1 + kPoints);
 
-    setText("Edit1", kLength);
-    setText("Edit5", kAmplitude);
-    setText("Edit2", kRadius);
-    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(kMetal);
-    setText("Edit3", kLambdaMax);
-    setText("Edit4", kLambdaMin);
-    calculate();
-    ASSERT_EQ(shown, QStringList());
+    enterWorkedExample();
+    click("Button1");
+    ASSERT_EQ(errors, QStringList());
     memo("Memo2")->model()->replaceLine(0, "typed");
     memo("Memo4")->model()->removeLines(3, 5);
 
@@ -108,8 +74,8 @@ TEST_F(MirtalMemoMenuTest, SavedDataIsWhatLinesweepWritesForTheSameFields) {
     }
 
     setText("Edit3", "");
-    calculate();
-    ASSERT_EQ(shown.size(), 1);
+    click("Button1");
+    ASSERT_EQ(errors.size(), 1);
     saveFrom("Memo1", folder.filePath("failed.csv"));
     EXPECT_EQ(Contents(folder.filePath("failed.csv")), "f_Hz,amplitude,phase_rad\r\n");
 }

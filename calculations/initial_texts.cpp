@@ -1,6 +1,13 @@
+// The initial texts of the windows' fields, which linesweep takes for every
+// option left out.
+#include "calculations/circular_sweep.h"
 #include "calculations/line_sweeps.h"
 
 namespace calculations {
+
+CircularFields CircularDefaults() {
+    return {.length = "10", .amplitude = "30", .radius = "17", .metalIndex = -1, .lambdaMin = "", .lambdaMax = ""};
+}
 
 LineFields CoaxialDefaults() {
     return {.points = "100",
