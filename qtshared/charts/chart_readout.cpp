@@ -149,7 +149,8 @@ void ChartReadout::showAt(QPoint viewportPoint) {
         return;
     }
     watchRedrawsOf(binding->series());
-    const PlotMapping mapping = MappingOf(*chart, *binding->series());
+    const PlotMapping mapping =
+        MappingOf(*chart, *binding->series(), binding->coordinates(Qt::Horizontal), binding->coordinates(Qt::Vertical));
     const qsizetype row = NearestRow(*store, binding->column(), mapping, cursor);
     if (row < 0) {
         hide();

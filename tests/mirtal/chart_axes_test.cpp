@@ -86,8 +86,7 @@ protected:
         ASSERT_FALSE(points.isEmpty()) << name;
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
             // The series holds the axis's coordinates of the values.
-            const QValueAxis* axis = Axis(view, orientation);
-            const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
+            const qtshared::AxisCoordinates coordinates = CoordinatesOf(view, orientation);
             QList<double> values;
             for (const QPointF& p : points)
                 values.append(static_cast<double>(coordinates.valueAt(orientation == Qt::Horizontal ? p.x() : p.y())));
@@ -97,15 +96,15 @@ protected:
                 std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
-            EXPECT_GE(labels.first(), ValueMin(axis)) << what;
-            EXPECT_LE(labels.last(), ValueMax(axis)) << what;
+            EXPECT_GE(labels.first(), ValueMin(view, orientation)) << what;
+            EXPECT_LE(labels.last(), ValueMax(view, orientation)) << what;
             if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
                 EXPECT_LE(labels.first(), *low) << what;
                 EXPECT_GE(labels.last(), *high) << what;
             }
             for (double label : labels) EXPECT_GE(label, 0) << what;
-            EXPECT_LE(ValueMin(axis), *low) << what;
-            EXPECT_GE(ValueMax(axis), *high) << what;
+            EXPECT_LE(ValueMin(view, orientation), *low) << what;
+            EXPECT_GE(ValueMax(view, orientation), *high) << what;
         }
     }
 

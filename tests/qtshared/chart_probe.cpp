@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "common/decimal_separator.h"
-#include "qtshared/charts/axis_fit.h"
+#include "qtshared/charts/store_chart.h"
 
 namespace {
 
@@ -18,11 +18,18 @@ QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view
 
 }  // namespace
 
-double ValueMin(const QValueAxis* axis) {
-    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->min()));
+qtshared::AxisCoordinates CoordinatesOf(QChartView* view, Qt::Orientation orientation) {
+    const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
+    return binding ? binding->coordinates(orientation) : qtshared::AxisCoordinates{};
 }
-double ValueMax(const QValueAxis* axis) {
-    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->max()));
+
+double ValueMin(QChartView* view, Qt::Orientation orientation) {
+    const auto* axis = qobject_cast<const QValueAxis*>(view->chart()->axes(orientation).value(0));
+    return static_cast<double>(CoordinatesOf(view, orientation).valueAt(axis->min()));
+}
+double ValueMax(QChartView* view, Qt::Orientation orientation) {
+    const auto* axis = qobject_cast<const QValueAxis*>(view->chart()->axes(orientation).value(0));
+    return static_cast<double>(CoordinatesOf(view, orientation).valueAt(axis->max()));
 }
 
 void SettleChart(QChartView* view) {

@@ -6,10 +6,16 @@
 #include <QStringList>
 #include <QValueAxis>
 
-// The values at the ends of a value axis, to the nearest double (see
-// qtshared::AxisCoordinates).
-double ValueMin(const QValueAxis* axis);
-double ValueMax(const QValueAxis* axis);
+#include "qtshared/charts/axis_fit.h"
+
+// How the values along one axis of a store-fed chart become coordinates
+// (see qtshared::AxisCoordinates); scale 1 for a chart without a binding.
+qtshared::AxisCoordinates CoordinatesOf(QChartView* view, Qt::Orientation orientation);
+
+// The values at the ends of the chart's value axis along `orientation`, to
+// the nearest double.
+double ValueMin(QChartView* view, Qt::Orientation orientation);
+double ValueMax(QChartView* view, Qt::Orientation orientation);
 
 // Lets the chart lay itself out as it would before being painted.
 void SettleChart(QChartView* view);

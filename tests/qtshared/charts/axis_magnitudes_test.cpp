@@ -86,7 +86,7 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
     for (qsizetype k = 1; k < values.size(); ++k)
         EXPECT_LE(std::abs(values[k] - values[k - 1] - step), slack) << what << ": " << texts.join(" | ").toStdString();
     const QValueAxis* axis = c.axis(orientation);
-    const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
+    const qtshared::AxisCoordinates coordinates = CoordinatesOf(&c.view, orientation);
     EXPECT_GE(values.first(), coordinates.valueAt(axis->min()) - slack)
         << what << ": " << texts.join(" | ").toStdString();
     EXPECT_LE(values.last(), coordinates.valueAt(axis->max()) + slack)

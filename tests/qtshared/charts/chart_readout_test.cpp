@@ -79,9 +79,9 @@ struct ReadoutChart {
     }
     // Where the point of the row is drawn: at the axes' coordinates of its values.
     QPoint pointAt(qsizetype row) const {
-        const QChart* chart = view.chart();
-        const qtshared::AxisCoordinates x = qtshared::CoordinatesOf(chart->axes(Qt::Horizontal).value(0));
-        const qtshared::AxisCoordinates y = qtshared::CoordinatesOf(chart->axes(Qt::Vertical).value(0));
+        auto* chartView = const_cast<qtshared::ZoomChartView*>(&view);
+        const qtshared::AxisCoordinates x = CoordinatesOf(chartView, Qt::Horizontal);
+        const qtshared::AxisCoordinates y = CoordinatesOf(chartView, Qt::Vertical);
         return ViewportPointOf(const_cast<qtshared::ZoomChartView*>(&view),
                                {x.of(store.frequency(row)), y.of(store.value(PointColumn::Amplitude, row))});
     }
