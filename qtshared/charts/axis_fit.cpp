@@ -114,20 +114,36 @@ std::vector<Tick> FittingTicks(const FittedAxis& fitted, long double low, long d
     // The width of a digit, not averageCharWidth(): the classic bitmap face
     // reports an average width of hundreds of pixels.
     const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
-    std::vector<Tick> fewer;
-    for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
-        std::vector<Tick> ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), fitted.labelExponent,
-                                              common::DecimalSeparator());
-        if (ticks.empty()) continue;
+    // The ticks of the step, or none where their labels would not fit.
+    const auto fitting = [&](TickStep step) {
+        std::vector<Tick> ticks = TicksInside(low, high, step, fitted.labelExponent, common::DecimalSeparator());
+        if (ticks.empty()) return ticks;
         // The labels share their digits after the point: the widest is at an end.
         int extent = metrics.height();
         if (horizontal)
             extent = std::max(metrics.horizontalAdvance(QString::fromStdString(ticks.front().label)),
                               metrics.horizontalAdvance(QString::fromStdString(ticks.back().label)));
-        if (static_cast<double>(ticks.size()) * (extent + gap) > length) continue;
+        // Neighbouring labels stand one step apart, which may be less than
+        // the plot's length over their count: a range a little wider than
+        // three steps holds four ticks.
+        const double room = ticks.size() >= 2
+                                ? static_cast<double>(step.factor * std::pow(10.0L, step.power) / (high - low)) * length
+                                : length;
+        if (!(room >= extent + gap)) ticks.clear();
+        return ticks;
+    };
+    std::vector<Tick> fewer;
+    for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
+        std::vector<Tick> ticks = fitting(RoundTickStep(high - low, intervals));
         if (ticks.size() >= 2) return ticks;
         if (fewer.empty()) fewer = std::move(ticks);
     }
+    // Where steps of 1, 2 and 5 leave a single label (long labels over a
+    // range of about four of their widths), a step of 2.5 between the last
+    // two that fit may still give two or more.
+    const int finest = static_cast<int>(std::floor(std::log10(high - low) - std::log10(kMostIntervals)));
+    for (int power = finest; power <= finest + 2; ++power)
+        if (std::vector<Tick> ticks = fitting({25, power - 1}); ticks.size() >= 2) return ticks;
     return fewer;
 }
 

@@ -36,6 +36,26 @@ const Fields kNegativeRadius{"10", "-17", "0.046875", "0.03125"};
 // Twenty steps over about 2e-4 Hz: frequencies and both figures nearly constant.
 const Fields kNarrowBand{"10", "17", "0.04", "0.039999999999999"};
 
+// The tick labels of both axes lie whole on the chart, and no two of one
+// axis touch.
+void ExpectWholeAndApart(QChartView* view, const std::string& what) {
+    const QRectF chart = view->chart()->mapRectToScene(view->chart()->rect());
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const QList<AxisLabel> labels = AxisLabelItems(view, orientation);
+        QStringList texts;
+        for (const AxisLabel& label : labels) texts.append(label.text);
+        const std::string shown =
+            what + (orientation == Qt::Horizontal ? " x: " : " y: ") + texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_GE(labels.size(), 2) << shown;
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            EXPECT_TRUE(chart.contains(labels[k].box)) << shown;
+            if (k > 0) {
+                EXPECT_FALSE(labels[k].box.intersects(labels[k - 1].box)) << shown;
+            }
+        }
+    }
+}
+
 class ChartAxesTest : public ::testing::Test {
 protected:
     ChartAxesTest() {
@@ -220,6 +240,37 @@ TEST_F(ChartAxesTest, BothChartsZoomAndComeBackToAllPoints) {
         EXPECT_EQ(x->max(), 9.6e9) << name;
         EXPECT_EQ(y->min(), yLow->y()) << name;
         EXPECT_EQ(y->max(), yHigh->y()) << name;
+    }
+}
+
+// A band a few doubles wide zoomed by narrow rectangles anywhere on the
+// plot: each label stays whole on the chart and apart from its neighbours.
+TEST_F(ChartAxesTest, LabelsOfANarrowZoomStayApart) {
+    const Fields band{"10", "17", "0.046875", "0.04687499999999"};
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        Fields typed = band;
+        const std::string max = QString::fromLatin1(band.lambdaMax).replace('.', separator).toStdString();
+        const std::string min = QString::fromLatin1(band.lambdaMin).replace('.', separator).toStdString();
+        typed.lambdaMax = max.c_str();
+        typed.lambdaMin = min.c_str();
+        for (const char* name : {"Chart1", "Chart2"})
+            for (const double from : {0.02, 0.3, 0.6, 0.9})
+                for (const int width : {20, 30, 45}) {
+                    run(typed);
+                    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+                    qtshared::ZoomChartView* view = chart(name);
+                    const QRectF plot = view->chart()->plotArea();
+                    const QPoint start = view->mapFromScene(view->chart()->mapToScene(
+                        plot.left() + from * (plot.width() - width), plot.top() + 0.1 * plot.height()));
+                    const QPoint end = start + QPoint(width, static_cast<int>(0.8 * plot.height()));
+                    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+                    QTest::mouseMove(view->viewport(), end);
+                    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, end);
+                    const std::string what = std::string(name) + " from " + std::to_string(from) + ", " +
+                                             std::to_string(width) + " px, '" + separator + "'";
+                    ExpectWholeAndApart(view, what);
+                }
     }
 }
 

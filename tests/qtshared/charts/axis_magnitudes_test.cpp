@@ -31,8 +31,8 @@ struct Chart {
     qtshared::PointStore store;
     qtshared::StoreChart* binding;
 
-    Chart() {
-        view.resize(481, 297);
+    explicit Chart(QSize size = {481, 297}) {
+        view.resize(size);
         binding = qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red), PointColumn::Amplitude);
         binding->setStore(&store);
         view.show();
@@ -132,6 +132,75 @@ TEST(AxisMagnitudes, LabelsReadBackAndCurvesFillThePlotAtEveryMagnitude) {
                     EXPECT_LE(CurveHeightShare(c), 1.0 + 1e-9) << what;
                 }
             }
+        }
+    }
+}
+
+// Zoomed ranges of every width on the charts of both programs (mirtal's
+// tab charts, zorbaks's chart windows, with their margins): each label
+// whole on the chart and apart from its neighbours, at both separators.
+TEST(AxisMagnitudes, LabelsOfZoomedRangesStayWholeAndApart) {
+    const struct {
+        const char* name;
+        QSize size;
+        QMargins margins;
+        int pixelFont;  // 0: the default font
+    } charts[] = {{"mirtal", {481, 297}, {0, 14, 4, 10}, 11}, {"zorbaks", {632, 417}, {10, 30, 10, 10}, 0}};
+    const double f = 6.4e9;
+    const double up1 = std::nextafter(f, INFINITY), up3 = std::nextafter(std::nextafter(up1, INFINITY), INFINITY);
+    const struct {
+        const char* name;
+        double low, high;
+    } ranges[] = {
+        {"one double", f, up1},
+        {"three doubles", f, up3},
+        {"a thousandth of a hertz", f + 0.5, f + 0.501},
+        {"a tenth of a hertz", f + 0.553, f + 0.647},
+        {"0.0937 Hz", f + 0.5461, f + 0.6398},
+        {"one hertz", f, f + 1},
+        {"a kilohertz", f + 123.4, f + 1123.4},
+        {"the band", 6.4e9, 9.6e9},
+        {"one hertz to a petahertz", 1, 1e15},
+        {"very wide", -1e300, 1e300},
+    };
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (const auto& chart : charts) {
+            Chart c(chart.size);
+            c.view.chart()->setMargins(chart.margins);
+            if (chart.pixelFont > 0) {
+                // mirtal's labels: Arial at 11 pixels.
+                QFont font(QStringLiteral("Arial"));
+                font.setPixelSize(chart.pixelFont);
+                for (QAbstractAxis* axis : c.view.chart()->axes()) axis->setLabelsFont(font);
+            }
+            c.run(0.0059178583950, 0.0059178583970, 6.4e9, 6.4e9 + 1);
+            for (const auto& range : ranges)
+                for (Qt::Orientation zoomed : {Qt::Horizontal, Qt::Vertical}) {
+                    // Zoomed along one axis, from the fitted view.
+                    c.view.showFittedView();
+                    c.binding->showRange(zoomed, range.low, range.high);
+                    SettleChart(&c.view);
+                    const std::string what = std::string(chart.name) + ", " + range.name + " along " +
+                                             (zoomed == Qt::Horizontal ? "x" : "y") + ", separator " + separator;
+                    ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
+                    ExpectReadableLabels(c, Qt::Vertical, what + ", y");
+                }
+            // Narrow rectangles dragged anywhere on the plot of a band a
+            // few hertz wide.
+            for (const double from : {0.0, 0.45, 0.95})
+                for (int width = 16; width <= 64; width += 3) {
+                    c.view.showFittedView();
+                    SettleChart(&c.view);
+                    const QRectF plot = c.view.chart()->plotArea();
+                    const double left = plot.left() + from * (plot.width() - width);
+                    c.view.zoomInto(QRectF(left, plot.top() + 10, width, plot.height() - 20));
+                    SettleChart(&c.view);
+                    const std::string what = std::string(chart.name) + ", " + std::to_string(width) + " px from " +
+                                             std::to_string(from) + ", separator " + separator;
+                    ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
+                    ExpectReadableLabels(c, Qt::Vertical, what + ", y");
+                }
         }
     }
 }
