@@ -31,10 +31,11 @@ constexpr double kSmallestSpan = 1e-316;
 constexpr double kOffsetBelowRelativeSpan = 1e-9;
 
 // Long fixed-notation labels do not fit: the labels of values that small or
-// large, or of a narrow span, end in a power of ten.
+// large, or of a narrow span below 1, end in a power of ten. From 1 up the
+// fixed notation of a narrow span is no longer than the exponent form.
 int ExponentFor(double low, double high) {
     const double widest = std::max(std::abs(low), std::abs(high));
-    if (high - low >= 1e-6 && widest < 1e12) return 0;
+    if ((high - low >= 1e-6 || widest >= 1) && widest < 1e12) return 0;
     // 10^-exponent stays a finite double.
     return std::clamp(static_cast<int>(std::floor(std::log10(widest))), -307, 307);
 }
@@ -116,7 +117,8 @@ std::vector<Tick> FittingTicks(const FittedAxis& fitted, long double low, long d
     const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
     // The ticks of the step, or none where their labels would not fit.
     const auto fitting = [&](TickStep step) {
-        std::vector<Tick> ticks = TicksInside(low, high, step, fitted.labelExponent, common::DecimalSeparator());
+        std::vector<Tick> ticks =
+            TicksInside(low, high, step, fitted.labelExponent, common::DecimalSeparator(), fitted.unitPower);
         if (ticks.empty()) return ticks;
         // The labels share their digits after the point: the widest is at an end.
         int extent = metrics.height();
@@ -191,11 +193,15 @@ void UpdateTicks(FittedAxis& fitted, FittedChart& chart) {
     SetTicks(axis, ticks, coordinates);
 }
 
-// An empty chart shows neither the labels nor the grid of its last points.
+// An empty chart shows neither the labels nor the grid of its last points,
+// nor the axis titles that name them.
 void ShowNoRange(FittedAxis& fitted, FittedChart& chart) {
     QCategoryAxis* axis = fitted.axis;
     fitted.coordinates = AxisCoordinates{};
     fitted.labelExponent = 0;
+    fitted.unitPower = 0;
+    ShowTitle(fitted);
+    axis->setTitleVisible(false);
     axis->setLabelsVisible(false);
     axis->setGridLineVisible(false);
     axis->setRange(0, 1);
@@ -245,11 +251,14 @@ void ShowRange(FittedAxis& fitted, FittedChart& chart, double low, double high) 
     fitted.ticksFollowRange = true;
     // The coordinates of the values; set before the range, whose change
     // draws the points again.
-    const int exponent = ExponentFor(low, high);
+    fitted.unitPower = fitted.quantity.prefixed ? PrefixPower(low, high) : 0;
+    const double unit = std::pow(10.0, fitted.unitPower);
+    const int exponent = ExponentFor(low / unit, high / unit);
     const AxisCoordinates before = fitted.coordinates;
     const AxisCoordinates coordinates = CoordinatesFor(low, high, exponent);
     fitted.coordinates = coordinates;
     fitted.labelExponent = exponent;
+    ShowTitle(fitted);
     const bool remapped = before.offset != coordinates.offset || before.scale != coordinates.scale;
     low = coordinates.of(low);
     high = coordinates.of(high);
@@ -274,6 +283,7 @@ void ShowRange(FittedAxis& fitted, FittedChart& chart, double low, double high) 
     UpdateTicks(fitted, chart);
     axis->setLabelsVisible(true);
     axis->setGridLineVisible(true);
+    axis->setTitleVisible(!fitted.quantity.symbol.isEmpty());
 }
 
 void FitTicksToPlot(FittedAxis& axis, FittedChart& chart) {
@@ -282,6 +292,10 @@ void FitTicksToPlot(FittedAxis& axis, FittedChart& chart) {
 
 void FollowRangeChange(FittedAxis& axis, FittedChart& chart) {
     if (axis.ticksFollowRange) UpdateTicks(axis, chart);
+}
+
+void ShowTitle(const FittedAxis& axis) {
+    if (!axis.quantity.symbol.isEmpty()) axis.axis->setTitleText(AxisTitle(axis.quantity, axis.unitPower));
 }
 
 void FitAxis(FittedAxis& axis, FittedChart& chart, double low, double high) {

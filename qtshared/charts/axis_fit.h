@@ -5,6 +5,8 @@
 #include <QCategoryAxis>
 #include <QMargins>
 
+#include "qtshared/charts/axis_units.h"
+
 #include <optional>
 #include <utility>
 
@@ -34,6 +36,11 @@ struct AxisCoordinates {
 struct FittedAxis {
     QCategoryAxis* axis = nullptr;
     AxisCoordinates coordinates;
+    // What the axis shows, for its title; a prefixed unit is chosen again
+    // for every range shown.
+    AxisQuantity quantity;
+    // The power of ten of the unit the labels are written in (9 for ГГц).
+    int unitPower = 0;
     // The power of ten the labels write after their digits ("E-14"), 0 for none.
     int labelExponent = 0;
     // Set by the first range shown: from then on the ticks follow every
@@ -68,6 +75,10 @@ void FitTicksToPlot(FittedAxis& axis, FittedChart& chart);
 // What a change of the axis's range does to its ticks: once a range was
 // shown, they are chosen again for the new range.
 void FollowRangeChange(FittedAxis& axis, FittedChart& chart);
+
+// Writes the axis's title for its quantity in the unit in use (none for a
+// quantity without a symbol).
+void ShowTitle(const FittedAxis& axis);
 
 // The range ShowRange puts on an axis for [low, high]: the same, or for a
 // span narrower than a few units in the last place of the values, the

@@ -25,6 +25,10 @@ StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->cha
     chart_.chart = chart;
     xAxis_.axis = AttachedAxis(series, Qt::Horizontal);
     yAxis_.axis = AttachedAxis(series, Qt::Vertical);
+    // Titles in the labels' font unless the program sets another.
+    for (const FittedAxis* fittedAxis : {&xAxis_, &yAxis_})
+        if (fittedAxis->axis) fittedAxis->axis->setTitleFont(fittedAxis->axis->labelsFont());
+    setQuantity(Qt::Horizontal, FrequencyQuantity());
     // A zoom along y alone may change how its values map to coordinates:
     // a change of either range draws the points again, and the ticks follow.
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
@@ -63,6 +67,14 @@ void StoreChart::showRange(Qt::Orientation orientation, double low, double high)
 }
 
 AxisCoordinates StoreChart::coordinates(Qt::Orientation orientation) const { return fitted(orientation).coordinates; }
+
+void StoreChart::setQuantity(Qt::Orientation orientation, const AxisQuantity& quantity) {
+    FittedAxis& axis = fitted(orientation);
+    axis.quantity = quantity;
+    if (!axis.axis) return;
+    if (quantity.symbol.isEmpty()) axis.axis->setTitleText(QString());
+    ShowTitle(axis);
+}
 
 void StoreChart::fitToStore() {
     ValueSpan x, y;

@@ -49,6 +49,14 @@ public:
     // How the values along one axis become the coordinates drawn.
     AxisCoordinates coordinates(Qt::Orientation orientation) const;
 
+    // What one axis shows, named in its title and in the readout: along x
+    // the frequency in a prefixed unit (FrequencyQuantity); along y nothing
+    // until set (no title).
+    void setQuantity(Qt::Orientation orientation, const AxisQuantity& quantity);
+    AxisQuantity quantity(Qt::Orientation orientation) const { return fitted(orientation).quantity; }
+    // The power of ten of the unit one axis is labelled in for the range shown.
+    int unitPower(Qt::Orientation orientation) const { return fitted(orientation).unitPower; }
+
     // Every stored point, (frequency, y) in ascending frequency: the data
     // behind the drawing, for tests and exports.
     QList<QPointF> storedPoints() const;

@@ -41,10 +41,14 @@ void SettleChart(QChartView* view) {
 QList<AxisLabel> AxisLabelItems(QChartView* view, Qt::Orientation orientation) {
     SettleChart(view);
     const QRectF plot = PlotInScene(view);
+    QStringList titles;
+    for (const QAbstractAxis* axis : view->chart()->axes()) titles.append(axis->titleText());
     QList<std::pair<double, AxisLabel>> found;
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        // The axis titles are text items as well.
+        if (titles.contains(text->toPlainText())) continue;
         const QRectF box = text->sceneBoundingRect();
         if (orientation == Qt::Horizontal && box.top() >= plot.bottom() - 1)
             found.append({box.center().x(), {text->toPlainText(), box}});
@@ -63,9 +67,19 @@ QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
     return texts;
 }
 
+QString LabelInBaseUnit(QString label, int unitPower) {
+    if (unitPower == 0) return label;
+    const qsizetype e = label.indexOf(QLatin1Char('E'));
+    if (e < 0) return label + QLatin1Char('E') + QString::number(unitPower);
+    return label.left(e + 1) + QString::number(label.mid(e + 1).toInt() + unitPower);
+}
+
 QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation) {
+    const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
+    const int unitPower = binding ? binding->unitPower(orientation) : 0;
     QList<double> values;
     for (QString text : AxisLabels(view, orientation)) {
+        text = LabelInBaseUnit(text, unitPower);
         text.replace(QLatin1Char(common::DecimalSeparator()), QLatin1Char('.'));
         bool ok = false;
         values.append(text.toDouble(&ok));

@@ -33,8 +33,12 @@ QList<AxisLabel> AxisLabelItems(QChartView* view, Qt::Orientation orientation);
 // Qt::Horizontal (left to right), left of it for Qt::Vertical (bottom to top).
 QStringList AxisLabels(QChartView* view, Qt::Orientation orientation);
 
-// The same labels read as numbers with the memos' decimal separator; a label
-// that is not a number fails the test.
+// A label of an axis labelled in units of 10^unitPower, as a number in the
+// base unit: "6,4" at 9 is "6,4E9", "1,5E3" at 12 is "1,5E15".
+QString LabelInBaseUnit(QString label, int unitPower);
+
+// The same labels read as numbers in the base unit (hertz) with the memos'
+// decimal separator; a label that is not a number fails the test.
 QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation);
 
 // Visible lines whose middle lies inside the plot area, off its edges: the

@@ -57,13 +57,11 @@ TEST_F(ChartAnswerTest, TheFirstPointOfEachColumnReadsOutAsTheMemosWriteIt) {
         const char* window;
         QString text;
     } cases[] = {
-        {"Form2",
-         QString("f = %1\nАЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.amplitude)},
-        {"Form3", QString("f = %1\nФЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.phase)},
-        {"Form4",
-         QString("f = %1\nАЧХ = %2").arg(worked::rectangular::kFirst.frequency, worked::rectangular::kFirst.amplitude)},
-        {"Form5",
-         QString("f = %1\nФЧХ = %2").arg(worked::rectangular::kFirst.frequency, worked::rectangular::kFirst.phase)},
+        // The coaxial band reaches 8.3 GHz, the rectangular one 5.2 GHz.
+        {"Form2", QString("f = 0.01 ГГц, α = %1 Нп/м").arg(worked::coaxial::kFirst.amplitude)},
+        {"Form3", QString("f = 0.01 ГГц, φ = %1 рад").arg(worked::coaxial::kFirst.phase)},
+        {"Form4", QString("f = 2.60869565217391 ГГц, α = %1 Нп/м").arg(worked::rectangular::kFirst.amplitude)},
+        {"Form5", QString("f = 2.60869565217391 ГГц, φ = %1 рад").arg(worked::rectangular::kFirst.phase)},
     };
     for (const auto& c : cases) {
         QChartView* view = chart(c.window);
@@ -101,7 +99,7 @@ TEST_F(ChartAnswerTest, AClickSelectsThePointsLineInTheWindowsMemoAcrossRuns) {
         ASSERT_EQ(selected.size(), 1) << c.window << " " << c.row;
         // After the memo's initial empty line.
         EXPECT_EQ(selected[0].row(), 1 + c.row) << c.window;
-        EXPECT_TRUE(ChartReadout::of(*view)->text().endsWith(" = " + memo->lines().value(1 + c.row))) << c.window;
+        EXPECT_TRUE(ChartReadout::of(*view)->text().contains(" = " + memo->lines().value(1 + c.row) + ' ')) << c.window;
     }
 }
 

@@ -70,7 +70,8 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
     QList<long double> values;
     for (const QString& text : texts) {
         try {
-            values.append(common::ReadStrict(text.toStdString()).value());
+            values.append(
+                common::ReadStrict(LabelInBaseUnit(text, c.binding->unitPower(orientation)).toStdString()).value());
         } catch (const std::exception&) {
             ADD_FAILURE() << what << ": label '" << text.toStdString() << "' does not read as a number";
             return;
@@ -205,6 +206,46 @@ TEST(AxisMagnitudes, LabelsOfZoomedRangesStayWholeAndApart) {
     }
 }
 
+// A frequency axis labels its ticks in the prefixed unit that fits the
+// range on view (its title says which), chosen again on every zoom; the
+// labels read back, with the prefix applied, to their ticks.
+TEST(AxisMagnitudes, FrequencyAxesChooseTheirPrefixForTheRangeOnView) {
+    const struct {
+        double low, high;
+        const char* title;
+        double zoomLow, zoomHigh;
+        const char* zoomTitle;
+    } cases[] = {
+        {1, 9, "f, Гц", 3, 3.000001, "f, Гц"},
+        {100, 900000, "f, кГц", 100, 900, "f, Гц"},
+        {2e6, 3e8, "f, МГц", 2.5e6, 2.50001e6, "f, МГц"},
+        {1e7, 8.3e9, "f, ГГц", 1e7, 9e8, "f, МГц"},
+        {6.4e9, 9.6e9, "f, ГГц", 6400000000.46, 6400000000.52, "f, ГГц"},
+        {6.4e9, 6400000001.0, "f, ГГц", 6400000000.0, std::nextafter(6400000000.0, INFINITY), "f, ГГц"},
+        {1e12, 1e15, "f, ТГц", 1e12, 1e12 + 1, "f, ТГц"},
+        {1, 1e15, "f, ТГц", 1, 999, "f, Гц"},
+    };
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (const auto& c : cases) {
+            Chart c0;
+            c0.run(0.5, 0.75, c.low, c.high);
+            const std::string what = QString::number(c.low, 'g', 17).toStdString() + " to " +
+                                     QString::number(c.high, 'g', 17).toStdString() + ", separator " + separator;
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.title)) << what;
+            ExpectReadableLabels(c0, Qt::Horizontal, what);
+            c0.binding->showRange(Qt::Horizontal, c.zoomLow, c.zoomHigh);
+            SettleChart(&c0.view);
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.zoomTitle)) << what << ", zoomed";
+            ExpectReadableLabels(c0, Qt::Horizontal, what + ", zoomed");
+            // A zoom back to all points chooses again.
+            c0.view.showFittedView();
+            SettleChart(&c0.view);
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.title)) << what << ", fitted again";
+        }
+    }
+}
+
 // The case of the amplitude chart with a very high conductivity: values of
 // about 1e-15 to 1e-13 fill the plot and are labelled in exponent form.
 TEST(AxisMagnitudes, TinyAmplitudesAreDrawnAndLabelledInExponentForm) {
@@ -232,8 +273,8 @@ TEST(AxisMagnitudes, LabelsAtTheEndsOfTheAxisStayWholeOnTheChart) {
         ExpectReadableLabels(c, Qt::Vertical, what);
         const QStringList x = AxisLabels(&c.view, Qt::Horizontal);
         ASSERT_FALSE(x.isEmpty());
-        EXPECT_EQ(x.first().toStdString(), std::string("6400000000") + separator + '0') << what;
-        EXPECT_EQ(x.last().toStdString(), std::string("6400000001") + separator + '0') << what;
+        EXPECT_EQ(x.first().toStdString(), std::string("6") + separator + "4000000000") << what;
+        EXPECT_EQ(x.last().toStdString(), std::string("6") + separator + "4000000010") << what;
     }
 }
 
