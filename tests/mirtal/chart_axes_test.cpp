@@ -56,6 +56,20 @@ void ExpectWholeAndApart(QChartView* view, const std::string& what) {
     }
 }
 
+// No text of the chart (labels, axis titles, the title and the foot text)
+// covers another, and each lies whole on the chart.
+void ExpectNothingCovered(QChartView* view, const std::string& what) {
+    const QList<AxisLabel> texts = VisibleTexts(view);
+    const QRectF chart = view->chart()->mapRectToScene(view->chart()->rect());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        EXPECT_TRUE(chart.contains(texts[k].box)) << what << ": " << texts[k].text.toStdString();
+        for (qsizetype m = k + 1; m < texts.size(); ++m) {
+            EXPECT_FALSE(texts[k].box.intersects(texts[m].box))
+                << what << ": '" << texts[k].text.toStdString() << "' and '" << texts[m].text.toStdString() << "'";
+        }
+    }
+}
+
 class ChartAxesTest : public ::testing::Test {
 protected:
     ChartAxesTest() {
@@ -271,6 +285,39 @@ TEST_F(ChartAxesTest, LabelsOfANarrowZoomStayApart) {
                                              std::to_string(width) + " px, '" + separator + "'";
                     ExpectWholeAndApart(view, what);
                 }
+    }
+}
+
+// Each chart names its axes with quantity and unit, the frequency in the
+// prefix of the range on view, and at the window's size no text covers
+// another, before and after a narrow zoom.
+TEST_F(ChartAxesTest, AxisTitlesNameQuantityAndUnitAndNothingCoversAnything) {
+    run(kWorkedExample);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    const struct {
+        const char* name;
+        const char* title;
+    } charts[] = {{"Chart1", "α, Нп/м"}, {"Chart2", "φ, рад"}};
+    for (const auto& c : charts) {
+        qtshared::ZoomChartView* view = chart(c.name);
+        EXPECT_EQ(Axis(view, Qt::Horizontal)->titleText(), QStringLiteral("f, ГГц")) << c.name;
+        EXPECT_EQ(Axis(view, Qt::Vertical)->titleText(), QString::fromUtf8(c.title)) << c.name;
+        QStringList shown;
+        for (const AxisLabel& text : VisibleTexts(view)) shown.append(text.text);
+        // The axis titles, the chart's title and its foot text are among the texts looked at.
+        for (const QString& text : {QStringLiteral("f, ГГц"), QString::fromUtf8(c.title), QStringLiteral("f")})
+            EXPECT_TRUE(shown.contains(text)) << c.name << ": " << shown.join(" | ").toStdString();
+        EXPECT_GE(shown.size(), 9) << c.name << ": " << shown.join(" | ").toStdString();
+        ExpectNothingCovered(view, std::string(c.name) + " fitted");
+        const QRectF plot = view->chart()->plotArea();
+        const QPoint start =
+            view->mapFromScene(view->chart()->mapToScene(plot.left() + 0.4 * plot.width(), plot.top() + 5));
+        const QPoint end = start + QPoint(30, static_cast<int>(plot.height()) - 10);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(view->viewport(), end);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, end);
+        EXPECT_EQ(Axis(view, Qt::Horizontal)->titleText(), QStringLiteral("f, ГГц")) << c.name;
+        ExpectNothingCovered(view, std::string(c.name) + " zoomed");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 
 #include <algorithm>
@@ -86,6 +87,22 @@ QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation) {
         EXPECT_TRUE(ok) << "label '" << text.toStdString() << "' is not a number";
     }
     return values;
+}
+
+QList<AxisLabel> VisibleTexts(QChartView* view) {
+    SettleChart(view);
+    QList<AxisLabel> texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && !text->toPlainText().isEmpty()) {
+            // The rotated title of a vertical axis: its box as drawn.
+            texts.append({text->toPlainText(), text->sceneBoundingRect()});
+        } else if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                   simple && !simple->text().isEmpty()) {
+            texts.append({simple->text(), simple->sceneBoundingRect()});
+        }
+    }
+    return texts;
 }
 
 int GridLinesInPlot(QChartView* view) {

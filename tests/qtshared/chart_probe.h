@@ -41,6 +41,11 @@ QString LabelInBaseUnit(QString label, int unitPower);
 // decimal separator; a label that is not a number fails the test.
 QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation);
 
+// Every visible text of the chart (tick labels, axis titles, the chart's
+// own title and foot text items) with its box in the scene, for tests that
+// nothing covers anything.
+QList<AxisLabel> VisibleTexts(QChartView* view);
+
 // Visible lines whose middle lies inside the plot area, off its edges: the
 // grid lines.
 int GridLinesInPlot(QChartView* view);
