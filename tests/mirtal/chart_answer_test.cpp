@@ -177,6 +177,17 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();
         EXPECT_EQ(QImage(answer).size(), view->size()) << name;
+        // The drawing as text shows the axis titles with their units (Qt
+        // writes the Latin and the Cyrillic part of a title as two texts).
+        answer = folder.filePath(QString("%1.svg").arg(name));
+        menu->actions()[0]->trigger();
+        QFile svg(answer);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << name;
+        const QString drawing = QString::fromUtf8(svg.readAll());
+        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
+        for (const QString& text : {QStringLiteral(">f, <"), QStringLiteral(">ГГц<"),
+                                    amplitude ? QStringLiteral(">Нп/м<") : QStringLiteral(">рад<")})
+            EXPECT_TRUE(drawing.contains(text)) << name << " " << text.toStdString();
         answer = folder.filePath(QString("%1.csv").arg(name));
         menu->actions()[1]->trigger();
         QFile saved(answer);
