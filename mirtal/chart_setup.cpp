@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QAbstractAxis>
 
+#include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/store_line_chart.h"
 
 namespace mirtal {
@@ -66,10 +67,16 @@ qtshared::StoreChart* SetUpChart(QChartView* view, const TabChartLook& look) {
     QPen pen(look.lineColor);
     pen.setWidth(look.lineWidth);
     auto* points = qtshared::AddStoreLineSeries(*view, look.seriesName, pen, look.column);
+    // The wall-loss attenuation in nepers per metre, the phase delay in radians.
+    points->setQuantity(Qt::Vertical, look.column == qtshared::PointColumn::Amplitude
+                                          ? qtshared::AxisQuantity{QStringLiteral("α"), QStringLiteral("Нп/м")}
+                                          : qtshared::AxisQuantity{QStringLiteral("φ"), QStringLiteral("рад")});
     const QFont axisFont = PixelFont(QStringLiteral("Arial"), 11);
     for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(axisFont);
         axis->setLabelsBrush(Qt::black);
+        axis->setTitleFont(axisFont);
+        axis->setTitleBrush(Qt::black);
     }
 
     AddCaptions(chart, look.title, look.footBox);

@@ -8,6 +8,7 @@
 #include <qdrawutil.h>
 #include <QLinearGradient>
 
+#include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/store_line_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kTitlePixelHeight = 21;
 constexpr int kEdge = 10;  // gap between the panel's edge and the title or the plot
 constexpr int kBevelWidth = 6;
+constexpr int kAxisTitlePixelHeight = 11;
 
 // A raised bevel drawn over the edge of the chart panel. The view's own
 // frame cannot serve: QChartView sizes its chart to the whole view, frame
@@ -66,6 +68,20 @@ QBrush LimeToWhite() {
     return gradient;
 }
 
+// What the value axis shows. Both amplitude figures are wall-loss
+// attenuations in nepers per metre. The coaxial one is the surface
+// resistance √(3.14·f·μ0/σ), in ohms, over 753.6 ohms (2·120·3.14, twice
+// the wave impedance of free space) times b in metres, times the pure
+// number (b/a + 1) / ln(b/a): one per metre. The rectangular one is 0.793
+// (8.686·√(1/120): decibels per neper times √(3.14 / (120·3.14 ohms)),
+// decibels times √siemens) over √(1 - q)·√(λσ)·b (√siemens times metres):
+// decibels per metre, divided by 8.686 decibels per neper. The phase figure
+// is an angle in radians.
+qtshared::AxisQuantity ValueQuantity(qtshared::PointColumn column) {
+    if (column == qtshared::PointColumn::Amplitude) return {QStringLiteral("α"), QStringLiteral("Нп/м")};
+    return {QStringLiteral("φ"), QStringLiteral("рад")};
+}
+
 }  // namespace
 
 qtshared::StoreChart* SetUpLineChart(QChartView* view, const WindowChartLook& look, qtshared::PointColumn column) {
@@ -82,6 +98,15 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const WindowChartLook& lo
 
     view->setChart(chart);
     auto* points = qtshared::AddStoreLineSeries(*view, QStringLiteral("Series1"), QPen(Qt::red, 1), column);
+    points->setQuantity(Qt::Vertical, ValueQuantity(column));
+    // The classic bitmap face of the labels has no outlines to turn: the
+    // titles, one of them upright, are in a scalable face of the same size.
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(kAxisTitlePixelHeight);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setTitleFont(titleFont);
+        axis->setTitleBrush(axis->labelsBrush());
+    }
     view->setRenderHint(QPainter::Antialiasing, false);
     view->setFrameStyle(QFrame::NoFrame);
     if (auto* zoomView = qobject_cast<qtshared::ZoomChartView*>(view)) zoomView->setZoomEnabled(look.mouseZoom);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "qtshared/charts/axis_fit.h"
+#include "qtshared/charts/axis_units.h"
 #include "qtshared/charts/chart_readout.h"
 #include "qtshared/charts/nearest_point.h"
 #include "qtshared/store/point_store.h"
@@ -91,9 +92,12 @@ void SearchAlone(long count, int runs) {
     std::size_t characters = 0;  // keeps the text from being optimised away
     const std::vector<double> micros = Time(Positions(kPlot), [&](QPointF p) {
         const qsizetype row = qtshared::NearestRow(store, PointColumn::Amplitude, mapping, p);
-        characters += qtshared::ReadoutText(PointColumn::Amplitude, store.frequency(row),
-                                            store.value(PointColumn::Amplitude, row))
-                          .size();
+        // The readout's text, as a chart of gigahertz writes it.
+        characters +=
+            (qtshared::QuantityText(qtshared::FrequencyQuantity(), 9, store.frequency(row)) + QStringLiteral(", ") +
+             qtshared::QuantityText({QStringLiteral("α"), QStringLiteral("Нп/м")}, 0,
+                                    store.value(PointColumn::Amplitude, row)))
+                .size();
     });
     char label[64];
     std::snprintf(label, sizeof label, "search + text, %lld points, %d run%s", static_cast<long long>(store.size()),

@@ -30,20 +30,12 @@ constexpr double kSmallestSpan = 1e-316;
 // magnitude for one value.
 constexpr double kOffsetBelowRelativeSpan = 1e-9;
 
-struct Range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    bool empty() const { return low > high; }
-};
-
-// The power of ten an axis's labels write after their digits ("E-14").
-int LabelExponent(const QAbstractAxis* axis) { return axis->property("labelExponent").toInt(); }
-
 // Long fixed-notation labels do not fit: the labels of values that small or
-// large, or of a narrow span, end in a power of ten.
+// large, or of a narrow span below 1, end in a power of ten. From 1 up the
+// fixed notation of a narrow span is no longer than the exponent form.
 int ExponentFor(double low, double high) {
     const double widest = std::max(std::abs(low), std::abs(high));
-    if (high - low >= 1e-6 && widest < 1e12) return 0;
+    if ((high - low >= 1e-6 || widest >= 1) && widest < 1e12) return 0;
     // 10^-exponent stays a finite double.
     return std::clamp(static_cast<int>(std::floor(std::log10(widest))), -307, 307);
 }
@@ -59,12 +51,6 @@ AxisCoordinates CoordinatesFor(double low, double high, int exponent) {
     return {low, std::pow(10.0, -power)};
 }
 
-void SetCoordinates(QAbstractAxis* axis, const AxisCoordinates& coordinates, int exponent) {
-    axis->setProperty("valueOffset", coordinates.offset);
-    axis->setProperty("valueScale", coordinates.scale);
-    axis->setProperty("labelExponent", exponent);
-}
-
 // The part of the chart free for labels: inside the contents margins of its
 // layout, which keep its content clear of a frame drawn around it.
 QRectF LabelBounds(const QChart& chart) {
@@ -78,14 +64,14 @@ QRectF LabelBounds(const QChart& chart) {
 // that stick out past the plot, so the chart's side margins are widened
 // (never narrowed below the program's own) until they fit; an end label
 // that still sticks out with the chart as it stands is left off.
-void KeepEndLabelsOnTheChart(std::vector<Tick>& ticks, long double low, long double high, QChart& chart,
+void KeepEndLabelsOnTheChart(std::vector<Tick>& ticks, long double low, long double high, FittedChart& fitted,
                              const QFontMetrics& metrics) {
+    QChart& chart = *fitted.chart;
     const QRectF area = chart.plotArea();
     const QRectF bounds = LabelBounds(chart);
     if (ticks.empty() || !(area.width() > 0) || !(bounds.width() > 0)) return;
-    if (!chart.property("programMargins").isValid())
-        chart.setProperty("programMargins", QVariant::fromValue(chart.margins()));
-    const QMargins program = chart.property("programMargins").value<QMargins>();
+    if (!fitted.programMargins) fitted.programMargins = chart.margins();
+    const QMargins program = *fitted.programMargins;
     const auto share = [&](const Tick& tick) { return static_cast<double>((tick.value - low) / (high - low)); };
     const auto half = [&](const Tick& tick) {
         return metrics.horizontalAdvance(QString::fromStdString(tick.label)) / 2.0 + 2;
@@ -118,8 +104,9 @@ void KeepEndLabelsOnTheChart(std::vector<Tick>& ticks, long double low, long dou
 // Round ticks over [low, high] (values) as many as fit along the axis
 // without their labels running into each other; at least two where any
 // count allows.
-std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long double high, const QChart* chart,
+std::vector<Tick> FittingTicks(const FittedAxis& fitted, long double low, long double high, const QChart* chart,
                                const QFontMetrics& metrics) {
+    const QCategoryAxis* axis = fitted.axis;
     constexpr int kMostIntervals = 8;
     const bool horizontal = axis->orientation() == Qt::Horizontal;
     const QRectF area = chart ? chart->plotArea() : QRectF();
@@ -128,20 +115,37 @@ std::vector<Tick> FittingTicks(const QCategoryAxis* axis, long double low, long 
     // The width of a digit, not averageCharWidth(): the classic bitmap face
     // reports an average width of hundreds of pixels.
     const int gap = horizontal ? 2 * metrics.horizontalAdvance(QLatin1Char('0')) : 2;
-    std::vector<Tick> fewer;
-    for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
-        std::vector<Tick> ticks = TicksInside(low, high, RoundTickStep(high - low, intervals), LabelExponent(axis),
-                                              common::DecimalSeparator());
-        if (ticks.empty()) continue;
+    // The ticks of the step, or none where their labels would not fit.
+    const auto fitting = [&](TickStep step) {
+        std::vector<Tick> ticks =
+            TicksInside(low, high, step, fitted.labelExponent, common::DecimalSeparator(), fitted.unitPower);
+        if (ticks.empty()) return ticks;
         // The labels share their digits after the point: the widest is at an end.
         int extent = metrics.height();
         if (horizontal)
             extent = std::max(metrics.horizontalAdvance(QString::fromStdString(ticks.front().label)),
                               metrics.horizontalAdvance(QString::fromStdString(ticks.back().label)));
-        if (static_cast<double>(ticks.size()) * (extent + gap) > length) continue;
+        // Neighbouring labels stand one step apart, which may be less than
+        // the plot's length over their count: a range a little wider than
+        // three steps holds four ticks.
+        const double room = ticks.size() >= 2
+                                ? static_cast<double>(step.factor * std::pow(10.0L, step.power) / (high - low)) * length
+                                : length;
+        if (!(room >= extent + gap)) ticks.clear();
+        return ticks;
+    };
+    std::vector<Tick> fewer;
+    for (int intervals = kMostIntervals; intervals >= 1; --intervals) {
+        std::vector<Tick> ticks = fitting(RoundTickStep(high - low, intervals));
         if (ticks.size() >= 2) return ticks;
         if (fewer.empty()) fewer = std::move(ticks);
     }
+    // Where steps of 1, 2 and 5 leave a single label (long labels over a
+    // range of about four of their widths), a step of 2.5 between the last
+    // two that fit may still give two or more.
+    const int finest = static_cast<int>(std::floor(std::log10(high - low) - std::log10(kMostIntervals)));
+    for (int power = finest; power <= finest + 2; ++power)
+        if (std::vector<Tick> ticks = fitting({25, power - 1}); ticks.size() >= 2) return ticks;
     return fewer;
 }
 
@@ -175,44 +179,35 @@ void SetTicks(QCategoryAxis* axis, const std::vector<Tick>& ticks, const AxisCoo
 }
 
 // Ticks at round values for the axis's present range.
-void UpdateTicks(QCategoryAxis* axis, QChart* chart) {
+void UpdateTicks(FittedAxis& fitted, FittedChart& chart) {
+    QCategoryAxis* axis = fitted.axis;
     const double low = axis->min();
     const double high = axis->max();
     if (!(high > low) || !std::isfinite(high - low)) return;
-    const AxisCoordinates coordinates = CoordinatesOf(axis);
+    const AxisCoordinates coordinates = fitted.coordinates;
     const long double lowValue = coordinates.valueAt(low), highValue = coordinates.valueAt(high);
     const QFontMetrics metrics(axis->labelsFont());
-    std::vector<Tick> ticks = FittingTicks(axis, lowValue, highValue, chart, metrics);
-    if (chart && axis->orientation() == Qt::Horizontal)
-        KeepEndLabelsOnTheChart(ticks, lowValue, highValue, *chart, metrics);
+    std::vector<Tick> ticks = FittingTicks(fitted, lowValue, highValue, chart.chart, metrics);
+    if (chart.chart && axis->orientation() == Qt::Horizontal)
+        KeepEndLabelsOnTheChart(ticks, lowValue, highValue, chart, metrics);
     SetTicks(axis, ticks, coordinates);
 }
 
-// Zooming changes the range too: the ticks follow every change.
-void FollowRangeChanges(QCategoryAxis* axis, QChart* chart) {
-    if (axis->property("ticksFollowRange").toBool()) return;
-    axis->setProperty("ticksFollowRange", true);
-    QObject::connect(axis, &QValueAxis::rangeChanged, axis, [axis, chart] { UpdateTicks(axis, chart); });
-}
-
-// An empty chart shows neither the labels nor the grid of its last points.
-void ShowNoRange(QCategoryAxis* axis, QChart* chart) {
-    SetCoordinates(axis, AxisCoordinates{}, 0);
+// An empty chart shows neither the labels nor the grid of its last points,
+// nor the axis titles that name them.
+void ShowNoRange(FittedAxis& fitted, FittedChart& chart) {
+    QCategoryAxis* axis = fitted.axis;
+    fitted.coordinates = AxisCoordinates{};
+    fitted.labelExponent = 0;
+    fitted.unitPower = 0;
+    ShowTitle(fitted);
+    axis->setTitleVisible(false);
     axis->setLabelsVisible(false);
     axis->setGridLineVisible(false);
     axis->setRange(0, 1);
     SetTicks(axis, {}, AxisCoordinates{});
     // Nor the room its last end labels took.
-    if (const QVariant program = chart ? chart->property("programMargins") : QVariant(); program.isValid())
-        chart->setMargins(program.value<QMargins>());
-}
-
-void FitAxis(QCategoryAxis* axis, const Range& range, QChart* chart) {
-    if (range.empty() || !std::isfinite(range.high - range.low)) {
-        ShowNoRange(axis, chart);
-        return;
-    }
-    ShowRange(axis, range.low, range.high, chart);
+    if (chart.chart && chart.programMargins) chart.chart->setMargins(*chart.programMargins);
 }
 
 }  // namespace
@@ -223,12 +218,6 @@ QCategoryAxis* NewValueAxis() {
     // The ticks are chosen so that their labels fit whole.
     axis->setTruncateLabels(false);
     return axis;
-}
-
-AxisCoordinates CoordinatesOf(const QAbstractAxis* axis) {
-    const QVariant scale = axis->property("valueScale");
-    if (!scale.isValid()) return {};
-    return {axis->property("valueOffset").toDouble(), scale.toDouble()};
 }
 
 std::pair<double, double> ShownRange(double low, double high) {
@@ -254,16 +243,22 @@ std::pair<double, double> ShownRange(double low, double high) {
     return {shownLow, shownHigh};
 }
 
-void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart) {
+void ShowRange(FittedAxis& fitted, FittedChart& chart, double low, double high) {
+    QCategoryAxis* axis = fitted.axis;
     std::tie(low, high) = ShownRange(low, high);
     if (!(high > low) || !std::isfinite(high - low)) return;
-    FollowRangeChanges(axis, chart);
+    // Zooming changes the range too: the ticks follow every change.
+    fitted.ticksFollowRange = true;
     // The coordinates of the values; set before the range, whose change
     // draws the points again.
-    const int exponent = ExponentFor(low, high);
-    const AxisCoordinates before = CoordinatesOf(axis);
+    fitted.unitPower = fitted.quantity.prefixed ? PrefixPower(low, high) : 0;
+    const double unit = std::pow(10.0, fitted.unitPower);
+    const int exponent = ExponentFor(low / unit, high / unit);
+    const AxisCoordinates before = fitted.coordinates;
     const AxisCoordinates coordinates = CoordinatesFor(low, high, exponent);
-    SetCoordinates(axis, coordinates, exponent);
+    fitted.coordinates = coordinates;
+    fitted.labelExponent = exponent;
+    ShowTitle(fitted);
     const bool remapped = before.offset != coordinates.offset || before.scale != coordinates.scale;
     low = coordinates.of(low);
     high = coordinates.of(high);
@@ -285,20 +280,30 @@ void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart) {
     // rangeChanged is not emitted for an unchanged range, and the plot area
     // may have changed since: set the ticks once more, which costs a few text
     // measurements.
-    UpdateTicks(axis, chart);
+    UpdateTicks(fitted, chart);
     axis->setLabelsVisible(true);
     axis->setGridLineVisible(true);
+    axis->setTitleVisible(!fitted.quantity.symbol.isEmpty());
 }
 
-void FitTicksToPlot(QCategoryAxis* axis, QChart* chart) {
-    if (axis->labelsVisible()) UpdateTicks(axis, chart);
+void FitTicksToPlot(FittedAxis& axis, FittedChart& chart) {
+    if (axis.axis->labelsVisible()) UpdateTicks(axis, chart);
 }
 
-void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh) {
-    for (QAbstractAxis* axis : series->attachedAxes())
-        if (auto* labelled = qobject_cast<QCategoryAxis*>(axis))
-            FitAxis(labelled, axis->orientation() == Qt::Horizontal ? Range{xLow, xHigh} : Range{yLow, yHigh},
-                    series->chart());
+void FollowRangeChange(FittedAxis& axis, FittedChart& chart) {
+    if (axis.ticksFollowRange) UpdateTicks(axis, chart);
+}
+
+void ShowTitle(const FittedAxis& axis) {
+    if (!axis.quantity.symbol.isEmpty()) axis.axis->setTitleText(AxisTitle(axis.quantity, axis.unitPower));
+}
+
+void FitAxis(FittedAxis& axis, FittedChart& chart, double low, double high) {
+    if (low > high || !std::isfinite(high - low)) {
+        ShowNoRange(axis, chart);
+        return;
+    }
+    ShowRange(axis, chart, low, high);
 }
 
 }  // namespace qtshared

@@ -3,8 +3,11 @@
 // themselves to their data, labelled with the exact decimal values of their
 // ticks at any magnitude.
 #include <QCategoryAxis>
-#include <QXYSeries>
+#include <QMargins>
 
+#include "qtshared/charts/axis_units.h"
+
+#include <optional>
 #include <utility>
 
 class QChart;
@@ -29,24 +32,53 @@ struct AxisCoordinates {
     long double valueAt(double coordinate) const { return offset + static_cast<long double>(coordinate) / scale; }
 };
 
-AxisCoordinates CoordinatesOf(const QAbstractAxis* axis);
+// One value axis of a chart and what fitting it keeps between fits and zooms.
+struct FittedAxis {
+    QCategoryAxis* axis = nullptr;
+    AxisCoordinates coordinates;
+    // What the axis shows, for its title; a prefixed unit is chosen again
+    // for every range shown.
+    AxisQuantity quantity;
+    // The power of ten of the unit the labels are written in (9 for ГГц).
+    int unitPower = 0;
+    // The power of ten the labels write after their digits ("E-14"), 0 for none.
+    int labelExponent = 0;
+    // Set by the first range shown: from then on the ticks follow every
+    // change of the range (a zoom), through FollowRangeChange.
+    bool ticksFollowRange = false;
+};
 
-// Sets every labelled value axis attached to the series to a range known
-// elsewhere (a chart draws only some of its points): x from xLow to xHigh,
-// y from yLow to yHigh, with ticks at round values. A range with low > high
-// has no value and hides the axis's labels and grid.
-void FitAttachedAxes(QXYSeries* series, double xLow, double xHigh, double yLow, double yHigh);
+// What fitting keeps of the chart the axes belong to.
+struct FittedChart {
+    QChart* chart = nullptr;
+    // The margins the program gave the chart, noted before end labels first
+    // widened them: an emptied chart gets them back.
+    std::optional<QMargins> programMargins;
+};
+
+// Sets the axis to a range known elsewhere (a chart draws only some of its
+// points), with ticks at round values. A range with low > high has no value
+// and hides the axis's labels and grid.
+void FitAxis(FittedAxis& axis, FittedChart& chart, double low, double high);
 
 // Shows [low, high] (values) on the axis of the chart (a fit or a zoom). A
 // span of only a few doubles (or none) is widened around it first, so that
 // the labels always name the values drawn. Ticks sit at round values and
 // are written exactly, with the decimal separator of the memos.
-void ShowRange(QCategoryAxis* axis, double low, double high, QChart* chart);
+void ShowRange(FittedAxis& axis, FittedChart& chart, double low, double high);
 
 // Sets the ticks of the axis's present range again for the chart's present
 // plot area (how many labels fit depends on its size). An axis without a
 // range (labels hidden) is left alone.
-void FitTicksToPlot(QCategoryAxis* axis, QChart* chart);
+void FitTicksToPlot(FittedAxis& axis, FittedChart& chart);
+
+// What a change of the axis's range does to its ticks: once a range was
+// shown, they are chosen again for the new range.
+void FollowRangeChange(FittedAxis& axis, FittedChart& chart);
+
+// Writes the axis's title for its quantity in the unit in use (none for a
+// quantity without a symbol).
+void ShowTitle(const FittedAxis& axis);
 
 // The range ShowRange puts on an axis for [low, high]: the same, or for a
 // span narrower than a few units in the last place of the values, the

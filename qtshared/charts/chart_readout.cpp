@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "qtshared/charts/nearest_point.h"
-#include "qtshared/app/format_general_qstring.h"
 #include "qtshared/charts/store_chart.h"
 
 namespace qtshared {
@@ -91,15 +90,15 @@ private:
     QRectF box_;
 };
 
-QString ReadoutText(PointColumn column, double frequency, double value) {
-    const QString name = column == PointColumn::Amplitude ? QStringLiteral("АЧХ")
-                         : column == PointColumn::Phase   ? QStringLiteral("ФЧХ")
-                                                          : QStringLiteral("f");
-    QString text = QStringLiteral("f = ");
-    AppendFormatGeneral(text, frequency);
-    text += u'\n' + name + QStringLiteral(" = ");
-    AppendFormatGeneral(text, value);
-    return text;
+QString ReadoutText(const StoreChart& chart, double frequency, double value) {
+    AxisQuantity y = chart.quantity(Qt::Vertical);
+    if (y.symbol.isEmpty())
+        y = {chart.column() == PointColumn::Amplitude ? QStringLiteral("АЧХ")
+             : chart.column() == PointColumn::Phase   ? QStringLiteral("ФЧХ")
+                                                      : QStringLiteral("f"),
+             QString(), false};
+    return QuantityText(chart.quantity(Qt::Horizontal), chart.unitPower(Qt::Horizontal), frequency) +
+           QStringLiteral(", ") + QuantityText(y, chart.unitPower(Qt::Vertical), value);
 }
 
 ChartReadout::ChartReadout(QChartView& view) : QObject(&view), view_(view), viewport_(view.viewport()) {
@@ -149,7 +148,8 @@ void ChartReadout::showAt(QPoint viewportPoint) {
         return;
     }
     watchRedrawsOf(binding->series());
-    const PlotMapping mapping = MappingOf(*chart, *binding->series());
+    const PlotMapping mapping =
+        MappingOf(*chart, *binding->series(), binding->coordinates(Qt::Horizontal), binding->coordinates(Qt::Vertical));
     const qsizetype row = NearestRow(*store, binding->column(), mapping, cursor);
     if (row < 0) {
         hide();
@@ -160,7 +160,7 @@ void ChartReadout::showAt(QPoint viewportPoint) {
     const QPointF point = mapping.position(frequency, value);
     store_ = store;
     row_ = row;
-    text_ = ReadoutText(binding->column(), frequency, value);
+    text_ = ReadoutText(*binding, frequency, value);
     // A point beyond a zoomed plot is named but not ringed.
     itemOnChart()->place(text_, point, plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(point), cursor, chart->rect());
 }

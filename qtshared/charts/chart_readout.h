@@ -66,8 +66,12 @@ private:
     bool pressed_ = false;  // the left button went down on the plot and has not moved away
 };
 
-// The readout of one point: "f = " and the frequency, then the column's name
-// and its value, each number as a memo line writes it.
-QString ReadoutText(PointColumn column, double frequency, double value);
+class StoreChart;
+
+// The readout of one point of the chart, "f = 6,4000000005 ГГц, α =
+// 5,9178583959E-3 Нп/м": each axis's symbol, the value with the digits of
+// its memo line in the unit the axis is labelled in, and that unit. A y axis
+// without a quantity is named by its column ("АЧХ").
+QString ReadoutText(const StoreChart& chart, double frequency, double value);
 
 }  // namespace qtshared

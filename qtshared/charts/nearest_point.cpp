@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "qtshared/charts/axis_fit.h"
-
 namespace qtshared {
 namespace {
 
@@ -29,11 +27,10 @@ double PlotMapping::xValueAt(double chartX) const {
     return xScale != 0 ? xValue0 + (chartX - xPosition0) / xScale : xValue0;
 }
 
-PlotMapping MappingOf(QChart& chart, QXYSeries& series) {
+PlotMapping MappingOf(QChart& chart, QXYSeries& series, const AxisCoordinates& cx, const AxisCoordinates& cy) {
     const QCategoryAxis* x = AttachedAxis(series, Qt::Horizontal);
     const QCategoryAxis* y = AttachedAxis(series, Qt::Vertical);
     if (!x || !y) return {};
-    const AxisCoordinates cx = CoordinatesOf(x), cy = CoordinatesOf(y);
     const QPointF low = chart.mapToPosition(QPointF(x->min(), y->min()), &series);
     const QPointF high = chart.mapToPosition(QPointF(x->max(), y->max()), &series);
     // Values are measured from the axes' offsets, drawn at coordinate 0, as

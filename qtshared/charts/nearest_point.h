@@ -4,6 +4,7 @@
 // the cursor's x, and only the points around it are measured.
 #include <QPointF>
 
+#include "qtshared/charts/axis_fit.h"
 #include "qtshared/store/point_store.h"
 
 class QChart;
@@ -24,10 +25,11 @@ struct PlotMapping {
     double xValueAt(double chartX) const;
 };
 
-// The mapping of the series' attached axes as they stand; none (all zero)
-// for a series without value axes. (Qt 6.4 asks neither question of a const
-// chart or series.)
-PlotMapping MappingOf(QChart& chart, QXYSeries& series);
+// The mapping of the series' attached axes as they stand, whose values
+// become coordinates as `x` and `y` say; none (all zero) for a series
+// without value axes. (Qt 6.4 asks neither question of a const chart or
+// series.)
+PlotMapping MappingOf(QChart& chart, QXYSeries& series, const AxisCoordinates& x, const AxisCoordinates& y);
 
 // How far either side of the cursor's x the search looks at most. At a
 // density that fills this many positions within a pixel or two of the

@@ -45,7 +45,8 @@ TickStep RoundTickStep(long double width, int intervals) {
     return {norm <= 1 ? 1 : norm <= 2 ? 2 : 5, power};
 }
 
-std::vector<Tick> TicksInside(long double low, long double high, TickStep step, int exponent, char separator) {
+std::vector<Tick> TicksInside(long double low, long double high, TickStep step, int exponent, char separator,
+                              int unitPower) {
     std::vector<Tick> ticks;
     const long double interval = step.factor * std::pow(10.0L, step.power);
     const long double first = std::ceil(low / interval), last = std::floor(high / interval);
@@ -59,7 +60,7 @@ std::vector<Tick> TicksInside(long double low, long double high, TickStep step, 
         const std::int64_t multiple = k * step.factor;
         const long double value = DecimalValue(multiple, step.power);
         if (value < low - slack || value > high + slack) continue;
-        ticks.push_back({value, LabelText(multiple, step.power, exponent, separator)});
+        ticks.push_back({value, LabelText(multiple, step.power - unitPower, exponent, separator)});
     }
     return ticks;
 }

@@ -23,10 +23,12 @@ struct Tick {
 };
 
 // The multiples of the step inside [low, high], ascending. Each label is
-// written in fixed notation with the digits the step needs, times 10^exponent
-// when that is not 0 ("2,5E-14"), with the separator as decimal point. None
-// when the range holds too many multiples to write exactly (over 10^17 times
-// the step from zero).
-std::vector<Tick> TicksInside(long double low, long double high, TickStep step, int exponent, char separator);
+// written in fixed notation with the digits the step needs, in units of
+// 10^unitPower (a prefixed unit: 6.4e9 in units of 10^9 is "6,4"), times
+// 10^exponent when that is not 0 ("2,5E-14"), with the separator as decimal
+// point. None when the range holds too many multiples to write exactly
+// (over 10^17 times the step from zero).
+std::vector<Tick> TicksInside(long double low, long double high, TickStep step, int exponent, char separator,
+                              int unitPower = 0);
 
 }  // namespace qtshared

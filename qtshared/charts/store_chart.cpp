@@ -6,19 +6,36 @@
 #include <QGraphicsView>
 #include <QLineSeries>
 
-#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/pixel_decimation.h"
 
 namespace qtshared {
+namespace {
+
+QCategoryAxis* AttachedAxis(QLineSeries* series, Qt::Orientation orientation) {
+    for (QAbstractAxis* attached : series->attachedAxes())
+        if (attached->orientation() == orientation)
+            if (auto* value = qobject_cast<QCategoryAxis*>(attached)) return value;
+    return nullptr;
+}
+
+}  // namespace
 
 StoreChart::StoreChart(QLineSeries* series, PointColumn y) : QObject(series->chart()), series_(series), y_(y) {
     QChart* chart = series->chart();
+    chart_.chart = chart;
+    xAxis_.axis = AttachedAxis(series, Qt::Horizontal);
+    yAxis_.axis = AttachedAxis(series, Qt::Vertical);
+    // Titles in the labels' font unless the program sets another.
+    for (const FittedAxis* fittedAxis : {&xAxis_, &yAxis_})
+        if (fittedAxis->axis) fittedAxis->axis->setTitleFont(fittedAxis->axis->labelsFont());
+    setQuantity(Qt::Horizontal, FrequencyQuantity());
     // A zoom along y alone may change how its values map to coordinates:
-    // a change of either range draws the points again.
+    // a change of either range draws the points again, and the ticks follow.
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-        if (QCategoryAxis* valueAxis = axis(orientation))
-            connect(valueAxis, &QValueAxis::rangeChanged, this, [this] {
+        if (QCategoryAxis* valueAxis = fitted(orientation).axis)
+            connect(valueAxis, &QValueAxis::rangeChanged, this, [this, orientation] {
                 if (!fitting_) redraw();
+                FollowRangeChange(fitted(orientation), chart_);
             });
     connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         if (fitting_ || area == drawnArea_) return;
@@ -45,11 +62,18 @@ void StoreChart::setStore(const PointStore* store) {
     fitToStore();
 }
 
-QCategoryAxis* StoreChart::axis(Qt::Orientation orientation) const {
-    for (QAbstractAxis* attached : series_->attachedAxes())
-        if (attached->orientation() == orientation)
-            if (auto* value = qobject_cast<QCategoryAxis*>(attached)) return value;
-    return nullptr;
+void StoreChart::showRange(Qt::Orientation orientation, double low, double high) {
+    if (fitted(orientation).axis) ShowRange(fitted(orientation), chart_, low, high);
+}
+
+AxisCoordinates StoreChart::coordinates(Qt::Orientation orientation) const { return fitted(orientation).coordinates; }
+
+void StoreChart::setQuantity(Qt::Orientation orientation, const AxisQuantity& quantity) {
+    FittedAxis& axis = fitted(orientation);
+    axis.quantity = quantity;
+    if (!axis.axis) return;
+    if (quantity.symbol.isEmpty()) axis.axis->setTitleText(QString());
+    ShowTitle(axis);
 }
 
 void StoreChart::fitToStore() {
@@ -59,7 +83,8 @@ void StoreChart::fitToStore() {
         y = store_->span(y_);
     }
     fitting_ = true;
-    FitAttachedAxes(series_, x.low, x.high, y.low, y.high);
+    if (xAxis_.axis) FitAxis(xAxis_, chart_, x.low, x.high);
+    if (yAxis_.axis) FitAxis(yAxis_, chart_, y.low, y.high);
     fitting_ = false;
     // New axis labels change the plot area, and the plot area how many
     // labels fit: settle both now, so that the points are reduced once, for
@@ -79,7 +104,7 @@ void StoreChart::fitTicksToPlot() {
     for (int round = 0; round < 4; ++round) {
         const QRectF area = chart->plotArea();
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-            if (QCategoryAxis* valueAxis = axis(orientation)) FitTicksToPlot(valueAxis, chart);
+            if (fitted(orientation).axis) FitTicksToPlot(fitted(orientation), chart_);
         chart->layout()->activate();
         if (chart->plotArea() == area) break;
     }
@@ -94,7 +119,7 @@ double StoreChart::deviceScale() const {
 
 void StoreChart::redraw() {
     QChart* chart = series_->chart();
-    const QCategoryAxis* x = axis(Qt::Horizontal);
+    const QCategoryAxis* x = xAxis_.axis;
     if (!store_ || store_->orderedSize() == 0 || !chart || !x) {
         drawnArea_ = chart ? chart->plotArea() : QRectF();
         if (series_->count() > 0) series_->clear();
@@ -104,9 +129,8 @@ void StoreChart::redraw() {
     // A chart not laid out yet has no plot area: reduce for a typical width,
     // to be redone when it gets its own.
     const bool laidOut = drawnArea_.width() >= 1;
-    const AxisCoordinates xCoordinates = CoordinatesOf(x);
-    const QCategoryAxis* y = axis(Qt::Vertical);
-    const AxisCoordinates yCoordinates = y ? CoordinatesOf(y) : AxisCoordinates{};
+    const AxisCoordinates xCoordinates = xAxis_.coordinates;
+    const AxisCoordinates yCoordinates = yAxis_.coordinates;
     const PixelColumns grid{static_cast<double>(xCoordinates.valueAt(x->min())),
                             static_cast<double>(xCoordinates.valueAt(x->max())), laidOut ? drawnArea_.left() : 0.0,
                             laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <utility>
 
-#include "qtshared/charts/axis_fit.h"
 #include "qtshared/charts/store_chart.h"
 
 namespace qtshared {
@@ -52,8 +51,9 @@ void ZoomChartView::zoomInto(const QRectF& area) {
         const auto* xy = qobject_cast<const QXYSeries*>(s);
         return xy && xy->count() > 0;
     });
+    StoreChart* binding = StoreChart::of(chart());
     // An empty chart has no values to zoom into.
-    if (part.isEmpty() || !anyPoints) return;
+    if (part.isEmpty() || !anyPoints || !binding) return;
     for (QAbstractAxis* abstractAxis : chart()->axes()) {
         auto* axis = qobject_cast<QCategoryAxis*>(abstractAxis);
         if (!axis) continue;
@@ -68,9 +68,9 @@ void ZoomChartView::zoomInto(const QRectF& area) {
         }
         if (axis->isReverse()) std::tie(from, to) = std::pair(1 - to, 1 - from);
         const double span = axis->max() - axis->min();
-        const AxisCoordinates coordinates = CoordinatesOf(axis);
-        ShowRange(axis, static_cast<double>(coordinates.valueAt(axis->min() + span * from)),
-                  static_cast<double>(coordinates.valueAt(axis->min() + span * to)), chart());
+        const AxisCoordinates coordinates = binding->coordinates(axis->orientation());
+        binding->showRange(axis->orientation(), static_cast<double>(coordinates.valueAt(axis->min() + span * from)),
+                           static_cast<double>(coordinates.valueAt(axis->min() + span * to)));
     }
 }
 

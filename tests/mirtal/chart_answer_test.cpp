@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+<<<<<<< HEAD
+=======
+#include "common/number_text.h"
+#include "tests/worked_examples.h"
+#include "qtshared/app/calc_application.h"
+>>>>>>> axes
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/charts/chart_readout.h"
@@ -50,10 +56,10 @@ TEST_F(ChartAnswerTest, TheFirstPointReadsOutAsTheMemosWriteIt) {
         char separator;
         QString text;
     } cases[] = {
-        {"Chart1", '.', QString("f = %1\nАЧХ = %2").arg(circular::kFirst.frequency, circular::kFirst.amplitude)},
-        {"Chart2", '.', QString("f = %1\nФЧХ = %2").arg(circular::kFirst.frequency, circular::kFirst.phase)},
-        {"Chart1", ',', QString("f = 6400000000\nАЧХ = 0,00591785839701665")},
-        {"Chart2", ',', QString("f = 6400000000\nФЧХ = 4,5037662034703")},
+        {"Chart1", '.', QString("f = 6.4 ГГц, α = %1 Нп/м").arg(circular::kFirst.amplitude)},
+        {"Chart2", '.', QString("f = 6.4 ГГц, φ = %1 рад").arg(circular::kFirst.phase)},
+        {"Chart1", ',', QString("f = 6,4 ГГц, α = 0,00591785839701665 Нп/м")},
+        {"Chart2", ',', QString("f = 6,4 ГГц, φ = 4,5037662034703 рад")},
     };
     int moves = 0;
     for (const auto& c : cases) {
@@ -65,6 +71,36 @@ TEST_F(ChartAnswerTest, TheFirstPointReadsOutAsTheMemosWriteIt) {
         EXPECT_TRUE(readout->isShown()) << c.chart;
         EXPECT_EQ(readout->row(), 0) << c.chart;
         EXPECT_EQ(readout->text(), c.text) << c.chart << " " << c.separator;
+    }
+}
+
+// Each point's readout: the value as its memo line, the frequency with the
+// digits of its memo line in gigahertz, each with its unit.
+TEST_F(ChartAnswerTest, EveryPointReadsOutItsMemoDigitsWithTheUnits) {
+    ASSERT_EQ(errors, QStringList());
+    const QStringList frequencies = child<qtshared::MemoBox>("Memo1")->lines();
+    int moves = 0;
+    for (const char* name : {"Chart1", "Chart2"}) {
+        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
+        const QStringList values = child<qtshared::MemoBox>(amplitude ? "Memo2" : "Memo4")->lines();
+        QChartView* view = chart(name);
+        for (const qsizetype row : {0, 1, 7, 13, 20}) {
+            Hover(view, pointOf(view, row) + QPoint(0, ++moves % 2));
+            const ChartReadout* readout = ChartReadout::of(*view);
+            ASSERT_EQ(readout->row(), row) << name;
+            const QString tail = amplitude ? QStringLiteral(", α = %1 Нп/м").arg(values.value(row))
+                                           : QStringLiteral(", φ = %1 рад").arg(values.value(row));
+            const QString text = readout->text();
+            ASSERT_TRUE(text.startsWith(QStringLiteral("f = ")) && text.endsWith(tail)) << text.toStdString();
+            const QString frequency = text.mid(4, text.size() - 4 - tail.size());
+            ASSERT_TRUE(frequency.endsWith(QStringLiteral(" ГГц"))) << text.toStdString();
+            const QString digits = frequency.chopped(4);
+            // The same decimal number as the memo line: the same digits, the point moved by nine places.
+            EXPECT_EQ(common::ReadStrict(LabelInBaseUnit(digits, 9).toStdString()).value(),
+                      common::ReadStrict(frequencies.value(row).toStdString()).value())
+                << text.toStdString() << " for " << frequencies.value(row).toStdString();
+            EXPECT_LE(digits.size(), frequencies.value(row).size() + 2) << text.toStdString();
+        }
     }
 }
 
@@ -110,6 +146,17 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();
         EXPECT_EQ(QImage(answer).size(), view->size()) << name;
+        // The drawing as text shows the axis titles with their units (Qt
+        // writes the Latin and the Cyrillic part of a title as two texts).
+        answer = folder.filePath(QString("%1.svg").arg(name));
+        menu->actions()[0]->trigger();
+        QFile svg(answer);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << name;
+        const QString drawing = QString::fromUtf8(svg.readAll());
+        const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
+        for (const QString& text : {QStringLiteral(">f, <"), QStringLiteral(">ГГц<"),
+                                    amplitude ? QStringLiteral(">Нп/м<") : QStringLiteral(">рад<")})
+            EXPECT_TRUE(drawing.contains(text)) << name << " " << text.toStdString();
         answer = folder.filePath(QString("%1.csv").arg(name));
         menu->actions()[1]->trigger();
         QFile saved(answer);

@@ -35,6 +35,40 @@ const Fields kNegativeRadius{"10", "-17", "0.046875", "0.03125"};
 // Twenty steps over about 2e-4 Hz: frequencies and both figures nearly constant.
 const Fields kNarrowBand{"10", "17", "0.04", "0.039999999999999"};
 
+// The tick labels of both axes lie whole on the chart, and no two of one
+// axis touch.
+void ExpectWholeAndApart(QChartView* view, const std::string& what) {
+    const QRectF chart = view->chart()->mapRectToScene(view->chart()->rect());
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const QList<AxisLabel> labels = AxisLabelItems(view, orientation);
+        QStringList texts;
+        for (const AxisLabel& label : labels) texts.append(label.text);
+        const std::string shown =
+            what + (orientation == Qt::Horizontal ? " x: " : " y: ") + texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_GE(labels.size(), 2) << shown;
+        for (qsizetype k = 0; k < labels.size(); ++k) {
+            EXPECT_TRUE(chart.contains(labels[k].box)) << shown;
+            if (k > 0) {
+                EXPECT_FALSE(labels[k].box.intersects(labels[k - 1].box)) << shown;
+            }
+        }
+    }
+}
+
+// No text of the chart (labels, axis titles, the title and the foot text)
+// covers another, and each lies whole on the chart.
+void ExpectNothingCovered(QChartView* view, const std::string& what) {
+    const QList<AxisLabel> texts = VisibleTexts(view);
+    const QRectF chart = view->chart()->mapRectToScene(view->chart()->rect());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        EXPECT_TRUE(chart.contains(texts[k].box)) << what << ": " << texts[k].text.toStdString();
+        for (qsizetype m = k + 1; m < texts.size(); ++m) {
+            EXPECT_FALSE(texts[k].box.intersects(texts[m].box))
+                << what << ": '" << texts[k].text.toStdString() << "' and '" << texts[m].text.toStdString() << "'";
+        }
+    }
+}
+
 // The charts' tab in front.
 class ChartAxesTest : public MirtalWindowTest {
 protected:
@@ -67,8 +101,7 @@ protected:
         ASSERT_FALSE(points.isEmpty()) << name;
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
             // The series holds the axis's coordinates of the values.
-            const QValueAxis* axis = Axis(view, orientation);
-            const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
+            const qtshared::AxisCoordinates coordinates = CoordinatesOf(view, orientation);
             QList<double> values;
             for (const QPointF& p : points)
                 values.append(static_cast<double>(coordinates.valueAt(orientation == Qt::Horizontal ? p.x() : p.y())));
@@ -78,15 +111,15 @@ protected:
                 std::string(name) + (orientation == Qt::Horizontal ? " x" : " y") + " after " + after;
             ASSERT_GE(labels.size(), 2) << what;
             EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end()) << what;
-            EXPECT_GE(labels.first(), ValueMin(axis)) << what;
-            EXPECT_LE(labels.last(), ValueMax(axis)) << what;
+            EXPECT_GE(labels.first(), ValueMin(view, orientation)) << what;
+            EXPECT_LE(labels.last(), ValueMax(view, orientation)) << what;
             if (qtshared::ShownRange(*low, *high) != std::pair(*low, *high)) {
                 EXPECT_LE(labels.first(), *low) << what;
                 EXPECT_GE(labels.last(), *high) << what;
             }
             for (double label : labels) EXPECT_GE(label, 0) << what;
-            EXPECT_LE(ValueMin(axis), *low) << what;
-            EXPECT_GE(ValueMax(axis), *high) << what;
+            EXPECT_LE(ValueMin(view, orientation), *low) << what;
+            EXPECT_GE(ValueMax(view, orientation), *high) << what;
         }
     }
 };
@@ -199,6 +232,70 @@ TEST_F(ChartAxesTest, BothChartsZoomAndComeBackToAllPoints) {
         EXPECT_EQ(x->max(), 9.6e9) << name;
         EXPECT_EQ(y->min(), yLow->y()) << name;
         EXPECT_EQ(y->max(), yHigh->y()) << name;
+    }
+}
+
+// A band a few doubles wide zoomed by narrow rectangles anywhere on the
+// plot: each label stays whole on the chart and apart from its neighbours.
+TEST_F(ChartAxesTest, LabelsOfANarrowZoomStayApart) {
+    const Fields band{"10", "17", "0.046875", "0.04687499999999"};
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        Fields typed = band;
+        const std::string max = QString::fromLatin1(band.lambdaMax).replace('.', separator).toStdString();
+        const std::string min = QString::fromLatin1(band.lambdaMin).replace('.', separator).toStdString();
+        typed.lambdaMax = max.c_str();
+        typed.lambdaMin = min.c_str();
+        for (const char* name : {"Chart1", "Chart2"})
+            for (const double from : {0.02, 0.3, 0.6, 0.9})
+                for (const int width : {20, 30, 45}) {
+                    run(typed);
+                    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+                    qtshared::ZoomChartView* view = chart(name);
+                    const QRectF plot = view->chart()->plotArea();
+                    const QPoint start = view->mapFromScene(view->chart()->mapToScene(
+                        plot.left() + from * (plot.width() - width), plot.top() + 0.1 * plot.height()));
+                    const QPoint end = start + QPoint(width, static_cast<int>(0.8 * plot.height()));
+                    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+                    QTest::mouseMove(view->viewport(), end);
+                    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, end);
+                    const std::string what = std::string(name) + " from " + std::to_string(from) + ", " +
+                                             std::to_string(width) + " px, '" + separator + "'";
+                    ExpectWholeAndApart(view, what);
+                }
+    }
+}
+
+// Each chart names its axes with quantity and unit, the frequency in the
+// prefix of the range on view, and at the window's size no text covers
+// another, before and after a narrow zoom.
+TEST_F(ChartAxesTest, AxisTitlesNameQuantityAndUnitAndNothingCoversAnything) {
+    run(kWorkedExample);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    const struct {
+        const char* name;
+        const char* title;
+    } charts[] = {{"Chart1", "α, Нп/м"}, {"Chart2", "φ, рад"}};
+    for (const auto& c : charts) {
+        qtshared::ZoomChartView* view = chart(c.name);
+        EXPECT_EQ(Axis(view, Qt::Horizontal)->titleText(), QStringLiteral("f, ГГц")) << c.name;
+        EXPECT_EQ(Axis(view, Qt::Vertical)->titleText(), QString::fromUtf8(c.title)) << c.name;
+        QStringList shown;
+        for (const AxisLabel& text : VisibleTexts(view)) shown.append(text.text);
+        // The axis titles, the chart's title and its foot text are among the texts looked at.
+        for (const QString& text : {QStringLiteral("f, ГГц"), QString::fromUtf8(c.title), QStringLiteral("f")})
+            EXPECT_TRUE(shown.contains(text)) << c.name << ": " << shown.join(" | ").toStdString();
+        EXPECT_GE(shown.size(), 9) << c.name << ": " << shown.join(" | ").toStdString();
+        ExpectNothingCovered(view, std::string(c.name) + " fitted");
+        const QRectF plot = view->chart()->plotArea();
+        const QPoint start =
+            view->mapFromScene(view->chart()->mapToScene(plot.left() + 0.4 * plot.width(), plot.top() + 5));
+        const QPoint end = start + QPoint(30, static_cast<int>(plot.height()) - 10);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(view->viewport(), end);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, end);
+        EXPECT_EQ(Axis(view, Qt::Horizontal)->titleText(), QStringLiteral("f, ГГц")) << c.name;
+        ExpectNothingCovered(view, std::string(c.name) + " zoomed");
     }
 }
 

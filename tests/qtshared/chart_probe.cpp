@@ -5,12 +5,13 @@
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 
 #include <algorithm>
 
 #include "common/decimal_separator.h"
-#include "qtshared/charts/axis_fit.h"
+#include "qtshared/charts/store_chart.h"
 
 namespace {
 
@@ -18,11 +19,18 @@ QRectF PlotInScene(QChartView* view) { return view->chart()->mapRectToScene(view
 
 }  // namespace
 
-double ValueMin(const QValueAxis* axis) {
-    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->min()));
+qtshared::AxisCoordinates CoordinatesOf(QChartView* view, Qt::Orientation orientation) {
+    const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
+    return binding ? binding->coordinates(orientation) : qtshared::AxisCoordinates{};
 }
-double ValueMax(const QValueAxis* axis) {
-    return static_cast<double>(qtshared::CoordinatesOf(axis).valueAt(axis->max()));
+
+double ValueMin(QChartView* view, Qt::Orientation orientation) {
+    const auto* axis = qobject_cast<const QValueAxis*>(view->chart()->axes(orientation).value(0));
+    return static_cast<double>(CoordinatesOf(view, orientation).valueAt(axis->min()));
+}
+double ValueMax(QChartView* view, Qt::Orientation orientation) {
+    const auto* axis = qobject_cast<const QValueAxis*>(view->chart()->axes(orientation).value(0));
+    return static_cast<double>(CoordinatesOf(view, orientation).valueAt(axis->max()));
 }
 
 void SettleChart(QChartView* view) {
@@ -34,10 +42,14 @@ void SettleChart(QChartView* view) {
 QList<AxisLabel> AxisLabelItems(QChartView* view, Qt::Orientation orientation) {
     SettleChart(view);
     const QRectF plot = PlotInScene(view);
+    QStringList titles;
+    for (const QAbstractAxis* axis : view->chart()->axes()) titles.append(axis->titleText());
     QList<std::pair<double, AxisLabel>> found;
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        // The axis titles are text items as well.
+        if (titles.contains(text->toPlainText())) continue;
         const QRectF box = text->sceneBoundingRect();
         if (orientation == Qt::Horizontal && box.top() >= plot.bottom() - 1)
             found.append({box.center().x(), {text->toPlainText(), box}});
@@ -56,15 +68,41 @@ QStringList AxisLabels(QChartView* view, Qt::Orientation orientation) {
     return texts;
 }
 
+QString LabelInBaseUnit(QString label, int unitPower) {
+    if (unitPower == 0) return label;
+    const qsizetype e = label.indexOf(QLatin1Char('E'));
+    if (e < 0) return label + QLatin1Char('E') + QString::number(unitPower);
+    return label.left(e + 1) + QString::number(label.mid(e + 1).toInt() + unitPower);
+}
+
 QList<double> AxisLabelValues(QChartView* view, Qt::Orientation orientation) {
+    const qtshared::StoreChart* binding = qtshared::StoreChart::of(view->chart());
+    const int unitPower = binding ? binding->unitPower(orientation) : 0;
     QList<double> values;
     for (QString text : AxisLabels(view, orientation)) {
+        text = LabelInBaseUnit(text, unitPower);
         text.replace(QLatin1Char(common::DecimalSeparator()), QLatin1Char('.'));
         bool ok = false;
         values.append(text.toDouble(&ok));
         EXPECT_TRUE(ok) << "label '" << text.toStdString() << "' is not a number";
     }
     return values;
+}
+
+QList<AxisLabel> VisibleTexts(QChartView* view) {
+    SettleChart(view);
+    QList<AxisLabel> texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && !text->toPlainText().isEmpty()) {
+            // The rotated title of a vertical axis: its box as drawn.
+            texts.append({text->toPlainText(), text->sceneBoundingRect()});
+        } else if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                   simple && !simple->text().isEmpty()) {
+            texts.append({simple->text(), simple->sceneBoundingRect()});
+        }
+    }
+    return texts;
 }
 
 int GridLinesInPlot(QChartView* view) {

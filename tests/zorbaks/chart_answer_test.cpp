@@ -49,6 +49,53 @@ protected:
     QString answer;
 };
 
+// Each chart window names its axes with quantity and unit (the frequency
+// in the prefix of the range on view), and at its design size no text
+// covers another, before and after a narrow zoom where the window zooms.
+TEST_F(ChartAnswerTest, AxisTitlesNameQuantityAndUnitAndNothingCoversAnything) {
+    click("Button1");
+    click("Button3");
+    ASSERT_TRUE(shown.isEmpty());
+    const struct {
+        const char* window;
+        const char* title;
+        const char* chartTitle;
+    } windows[] = {{"Form2", "α, Нп/м", "АЧХ"},
+                   {"Form3", "φ, рад", "ФЧХ"},
+                   {"Form4", "α, Нп/м", "АЧХ"},
+                   {"Form5", "φ, рад", "ФЧХ"}};
+    for (const auto& w : windows) {
+        QChartView* view = chart(w.window);
+        const auto covered = [&](const std::string& when) {
+            const QList<AxisLabel> texts = VisibleTexts(view);
+            QStringList names;
+            for (const AxisLabel& text : texts) names.append(text.text);
+            const std::string what = std::string(w.window) + " " + when + ": " + names.join(" | ").toStdString();
+            for (const QString& text :
+                 {QStringLiteral("f, ГГц"), QString::fromUtf8(w.title), QString::fromUtf8(w.chartTitle)})
+                EXPECT_TRUE(names.contains(text)) << what;
+            const QRectF chart = view->chart()->mapRectToScene(view->chart()->rect());
+            for (qsizetype k = 0; k < texts.size(); ++k) {
+                EXPECT_TRUE(chart.contains(texts[k].box)) << what << ": " << texts[k].text.toStdString();
+                for (qsizetype m = k + 1; m < texts.size(); ++m) {
+                    EXPECT_FALSE(texts[k].box.intersects(texts[m].box))
+                        << what << ": '" << texts[k].text.toStdString() << "', '" << texts[m].text.toStdString() << "'";
+                }
+            }
+        };
+        covered("fitted");
+        if (QLatin1String(w.window) == QLatin1String("Form2")) continue;  // no zoom there
+        const QRectF plot = view->chart()->plotArea();
+        const QPoint start =
+            view->mapFromScene(view->chart()->mapToScene(plot.left() + 0.4 * plot.width(), plot.top() + 5));
+        const QPoint end = start + QPoint(20, static_cast<int>(plot.height()) - 10);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(view->viewport(), end);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, end);
+        covered("zoomed");
+    }
+}
+
 TEST_F(ChartAnswerTest, TheFirstPointOfEachColumnReadsOutAsTheMemosWriteIt) {
     click("Button1");
     click("Button3");
@@ -57,13 +104,11 @@ TEST_F(ChartAnswerTest, TheFirstPointOfEachColumnReadsOutAsTheMemosWriteIt) {
         const char* window;
         QString text;
     } cases[] = {
-        {"Form2",
-         QString("f = %1\nАЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.amplitude)},
-        {"Form3", QString("f = %1\nФЧХ = %2").arg(worked::coaxial::kFirst.frequency, worked::coaxial::kFirst.phase)},
-        {"Form4",
-         QString("f = %1\nАЧХ = %2").arg(worked::rectangular::kFirst.frequency, worked::rectangular::kFirst.amplitude)},
-        {"Form5",
-         QString("f = %1\nФЧХ = %2").arg(worked::rectangular::kFirst.frequency, worked::rectangular::kFirst.phase)},
+        // The coaxial band reaches 8.3 GHz, the rectangular one 5.2 GHz.
+        {"Form2", QString("f = 0.01 ГГц, α = %1 Нп/м").arg(worked::coaxial::kFirst.amplitude)},
+        {"Form3", QString("f = 0.01 ГГц, φ = %1 рад").arg(worked::coaxial::kFirst.phase)},
+        {"Form4", QString("f = 2.60869565217391 ГГц, α = %1 Нп/м").arg(worked::rectangular::kFirst.amplitude)},
+        {"Form5", QString("f = 2.60869565217391 ГГц, φ = %1 рад").arg(worked::rectangular::kFirst.phase)},
     };
     for (const auto& c : cases) {
         QChartView* view = chart(c.window);
@@ -101,7 +146,7 @@ TEST_F(ChartAnswerTest, AClickSelectsThePointsLineInTheWindowsMemoAcrossRuns) {
         ASSERT_EQ(selected.size(), 1) << c.window << " " << c.row;
         // After the memo's initial empty line.
         EXPECT_EQ(selected[0].row(), 1 + c.row) << c.window;
-        EXPECT_TRUE(ChartReadout::of(*view)->text().endsWith(" = " + memo->lines().value(1 + c.row))) << c.window;
+        EXPECT_TRUE(ChartReadout::of(*view)->text().contains(" = " + memo->lines().value(1 + c.row) + ' ')) << c.window;
     }
 }
 

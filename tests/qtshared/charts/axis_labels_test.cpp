@@ -49,12 +49,11 @@ QList<QPointF> Series(double base, double relative, double xStep = 1.6e8) {
 // data; the ticks of a narrow span, widened around the data, bracket it.
 void ExpectLabelsName(Chart& c, Qt::Orientation orientation, double low, double high, const char* what) {
     const QList<double> labels = AxisLabelValues(&c.view, orientation);
-    const QValueAxis* axis = orientation == Qt::Horizontal ? c.x : c.y;
     ASSERT_GE(labels.size(), 2) << what;
     EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end())
         << what << ": labels not distinct and ascending";
-    EXPECT_GE(labels.first(), ValueMin(axis)) << what;
-    EXPECT_LE(labels.last(), ValueMax(axis)) << what;
+    EXPECT_GE(labels.first(), ValueMin(&c.view, orientation)) << what;
+    EXPECT_LE(labels.last(), ValueMax(&c.view, orientation)) << what;
     if (qtshared::ShownRange(low, high) != std::pair(low, high)) {
         EXPECT_LE(labels.first(), low) << what;
         EXPECT_GE(labels.last(), high) << what;
@@ -102,8 +101,8 @@ TEST(AxisLabels, NameTheValuesOfANearlyConstantSeriesWhateverCameBefore) {
                 now.points.first().y() < now.points.last().y() ? now.points.last().y() : now.points.first().y();
             ExpectLabelsName(c, Qt::Vertical, low, high, what.c_str());
             ExpectLabelsName(c, Qt::Horizontal, now.points.first().x(), now.points.last().x(), what.c_str());
-            EXPECT_LE(ValueMin(c.y), low) << what;
-            EXPECT_GE(ValueMax(c.y), high) << what;
+            EXPECT_LE(ValueMin(&c.view, Qt::Vertical), low) << what;
+            EXPECT_GE(ValueMax(&c.view, Qt::Vertical), high) << what;
         }
 }
 

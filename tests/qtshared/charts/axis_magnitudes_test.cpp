@@ -31,8 +31,8 @@ struct Chart {
     qtshared::PointStore store;
     qtshared::StoreChart* binding;
 
-    Chart() {
-        view.resize(481, 297);
+    explicit Chart(QSize size = {481, 297}) {
+        view.resize(size);
         binding = qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red), PointColumn::Amplitude);
         binding->setStore(&store);
         view.show();
@@ -70,7 +70,8 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
     QList<long double> values;
     for (const QString& text : texts) {
         try {
-            values.append(common::ReadStrict(text.toStdString()).value());
+            values.append(
+                common::ReadStrict(LabelInBaseUnit(text, c.binding->unitPower(orientation)).toStdString()).value());
         } catch (const std::exception&) {
             ADD_FAILURE() << what << ": label '" << text.toStdString() << "' does not read as a number";
             return;
@@ -86,7 +87,7 @@ void ExpectReadableLabels(Chart& c, Qt::Orientation orientation, const std::stri
     for (qsizetype k = 1; k < values.size(); ++k)
         EXPECT_LE(std::abs(values[k] - values[k - 1] - step), slack) << what << ": " << texts.join(" | ").toStdString();
     const QValueAxis* axis = c.axis(orientation);
-    const qtshared::AxisCoordinates coordinates = qtshared::CoordinatesOf(axis);
+    const qtshared::AxisCoordinates coordinates = CoordinatesOf(&c.view, orientation);
     EXPECT_GE(values.first(), coordinates.valueAt(axis->min()) - slack)
         << what << ": " << texts.join(" | ").toStdString();
     EXPECT_LE(values.last(), coordinates.valueAt(axis->max()) + slack)
@@ -136,6 +137,115 @@ TEST(AxisMagnitudes, LabelsReadBackAndCurvesFillThePlotAtEveryMagnitude) {
     }
 }
 
+// Zoomed ranges of every width on the charts of both programs (mirtal's
+// tab charts, zorbaks's chart windows, with their margins): each label
+// whole on the chart and apart from its neighbours, at both separators.
+TEST(AxisMagnitudes, LabelsOfZoomedRangesStayWholeAndApart) {
+    const struct {
+        const char* name;
+        QSize size;
+        QMargins margins;
+        int pixelFont;  // 0: the default font
+    } charts[] = {{"mirtal", {481, 297}, {0, 14, 4, 10}, 11}, {"zorbaks", {632, 417}, {10, 30, 10, 10}, 0}};
+    const double f = 6.4e9;
+    const double up1 = std::nextafter(f, INFINITY), up3 = std::nextafter(std::nextafter(up1, INFINITY), INFINITY);
+    const struct {
+        const char* name;
+        double low, high;
+    } ranges[] = {
+        {"one double", f, up1},
+        {"three doubles", f, up3},
+        {"a thousandth of a hertz", f + 0.5, f + 0.501},
+        {"a tenth of a hertz", f + 0.553, f + 0.647},
+        {"0.0937 Hz", f + 0.5461, f + 0.6398},
+        {"one hertz", f, f + 1},
+        {"a kilohertz", f + 123.4, f + 1123.4},
+        {"the band", 6.4e9, 9.6e9},
+        {"one hertz to a petahertz", 1, 1e15},
+        {"very wide", -1e300, 1e300},
+    };
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (const auto& chart : charts) {
+            Chart c(chart.size);
+            c.view.chart()->setMargins(chart.margins);
+            if (chart.pixelFont > 0) {
+                // mirtal's labels: Arial at 11 pixels.
+                QFont font(QStringLiteral("Arial"));
+                font.setPixelSize(chart.pixelFont);
+                for (QAbstractAxis* axis : c.view.chart()->axes()) axis->setLabelsFont(font);
+            }
+            c.run(0.0059178583950, 0.0059178583970, 6.4e9, 6.4e9 + 1);
+            for (const auto& range : ranges)
+                for (Qt::Orientation zoomed : {Qt::Horizontal, Qt::Vertical}) {
+                    // Zoomed along one axis, from the fitted view.
+                    c.view.showFittedView();
+                    c.binding->showRange(zoomed, range.low, range.high);
+                    SettleChart(&c.view);
+                    const std::string what = std::string(chart.name) + ", " + range.name + " along " +
+                                             (zoomed == Qt::Horizontal ? "x" : "y") + ", separator " + separator;
+                    ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
+                    ExpectReadableLabels(c, Qt::Vertical, what + ", y");
+                }
+            // Narrow rectangles dragged anywhere on the plot of a band a
+            // few hertz wide.
+            for (const double from : {0.0, 0.45, 0.95})
+                for (int width = 16; width <= 64; width += 3) {
+                    c.view.showFittedView();
+                    SettleChart(&c.view);
+                    const QRectF plot = c.view.chart()->plotArea();
+                    const double left = plot.left() + from * (plot.width() - width);
+                    c.view.zoomInto(QRectF(left, plot.top() + 10, width, plot.height() - 20));
+                    SettleChart(&c.view);
+                    const std::string what = std::string(chart.name) + ", " + std::to_string(width) + " px from " +
+                                             std::to_string(from) + ", separator " + separator;
+                    ExpectReadableLabels(c, Qt::Horizontal, what + ", x");
+                    ExpectReadableLabels(c, Qt::Vertical, what + ", y");
+                }
+        }
+    }
+}
+
+// A frequency axis labels its ticks in the prefixed unit that fits the
+// range on view (its title says which), chosen again on every zoom; the
+// labels read back, with the prefix applied, to their ticks.
+TEST(AxisMagnitudes, FrequencyAxesChooseTheirPrefixForTheRangeOnView) {
+    const struct {
+        double low, high;
+        const char* title;
+        double zoomLow, zoomHigh;
+        const char* zoomTitle;
+    } cases[] = {
+        {1, 9, "f, Гц", 3, 3.000001, "f, Гц"},
+        {100, 900000, "f, кГц", 100, 900, "f, Гц"},
+        {2e6, 3e8, "f, МГц", 2.5e6, 2.50001e6, "f, МГц"},
+        {1e7, 8.3e9, "f, ГГц", 1e7, 9e8, "f, МГц"},
+        {6.4e9, 9.6e9, "f, ГГц", 6400000000.46, 6400000000.52, "f, ГГц"},
+        {6.4e9, 6400000001.0, "f, ГГц", 6400000000.0, std::nextafter(6400000000.0, INFINITY), "f, ГГц"},
+        {1e12, 1e15, "f, ТГц", 1e12, 1e12 + 1, "f, ТГц"},
+        {1, 1e15, "f, ТГц", 1, 999, "f, Гц"},
+    };
+    for (const char separator : {'.', ','}) {
+        SeparatorGuard guard(separator);
+        for (const auto& c : cases) {
+            Chart c0;
+            c0.run(0.5, 0.75, c.low, c.high);
+            const std::string what = QString::number(c.low, 'g', 17).toStdString() + " to " +
+                                     QString::number(c.high, 'g', 17).toStdString() + ", separator " + separator;
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.title)) << what;
+            ExpectReadableLabels(c0, Qt::Horizontal, what);
+            c0.binding->showRange(Qt::Horizontal, c.zoomLow, c.zoomHigh);
+            SettleChart(&c0.view);
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.zoomTitle)) << what << ", zoomed";
+            ExpectReadableLabels(c0, Qt::Horizontal, what + ", zoomed");
+            // A zoom back to all points chooses again.
+            c0.view.showFittedView();
+            SettleChart(&c0.view);
+            EXPECT_EQ(c0.axis(Qt::Horizontal)->titleText(), QString::fromUtf8(c.title)) << what << ", fitted again";
+        }
+    }
+}
+
 // The case of the amplitude chart with a very high conductivity: values of
 // about 1e-15 to 1e-13 fill the plot and are labelled in exponent form.
 TEST(AxisMagnitudes, TinyAmplitudesAreDrawnAndLabelledInExponentForm) {
@@ -163,8 +273,8 @@ TEST(AxisMagnitudes, LabelsAtTheEndsOfTheAxisStayWholeOnTheChart) {
         ExpectReadableLabels(c, Qt::Vertical, what);
         const QStringList x = AxisLabels(&c.view, Qt::Horizontal);
         ASSERT_FALSE(x.isEmpty());
-        EXPECT_EQ(x.first().toStdString(), std::string("6400000000") + separator + '0') << what;
-        EXPECT_EQ(x.last().toStdString(), std::string("6400000001") + separator + '0') << what;
+        EXPECT_EQ(x.first().toStdString(), std::string("6") + separator + "4000000000") << what;
+        EXPECT_EQ(x.last().toStdString(), std::string("6") + separator + "4000000010") << what;
     }
 }
 

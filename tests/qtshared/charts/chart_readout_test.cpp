@@ -29,25 +29,68 @@ using qtshared::ChartReadout;
 using qtshared::PointColumn;
 using qtshared::ReadoutText;
 
-struct TextCase {
-    PointColumn column;
-    double frequency, value;
-    char separator;
-    const char* text;
-};
-
-TEST(ReadoutText, WritesBothNumbersAsTheMemosDo) {
-    const TextCase cases[] = {
-        {PointColumn::Amplitude, 6400000000.0, 0.005917858397016651, '.', "f = 6400000000\nАЧХ = 0.00591785839701665"},
-        {PointColumn::Amplitude, 6400000000.0, 0.005917858397016651, ',', "f = 6400000000\nАЧХ = 0,00591785839701665"},
-        {PointColumn::Phase, 9600000000.0, 3.879931520647629, ',', "f = 9600000000\nФЧХ = 3,87993152064763"},
-        {PointColumn::Phase, 8269899999.999994, -2.48103697159026e-5, '.',
-         "f = 8269899999.99999\nФЧХ = -2.48103697159026E-5"},
-        {PointColumn::Amplitude, 1.5e15, 0, '.', "f = 1.5E15\nАЧХ = 0"},
+// The readout of a chart fitted to points over [low, high] Hz: each number
+// with the digits of its memo line, the frequency in the unit of the x axis.
+TEST(ReadoutText, WritesTheMemosDigitsInTheAxesUnits) {
+    const struct {
+        PointColumn column;
+        qtshared::AxisQuantity quantity;  // along y
+        double low, high;                 // the fitted band
+        double frequency, value;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {PointColumn::Amplitude,
+         {"α", "Нп/м"},
+         6.4e9,
+         9.6e9,
+         6400000000.5,
+         0.0059178583959,
+         ',',
+         "f = 6,4000000005 ГГц, α = 0,0059178583959 Нп/м"},
+        {PointColumn::Amplitude,
+         {"α", "Нп/м"},
+         6.4e9,
+         9.6e9,
+         6.4e9,
+         0.005917858397016651,
+         '.',
+         "f = 6.4 ГГц, α = 0.00591785839701665 Нп/м"},
+        {PointColumn::Phase,
+         {"φ", "рад"},
+         2608695652.17391,
+         5.1e9,
+         8269899999.999994,
+         -2.48103697159026e-5,
+         '.',
+         "f = 8.26989999999999 ГГц, φ = -2.48103697159026E-5 рад"},
+        {PointColumn::Amplitude,
+         {"α", "Нп/м"},
+         1e7,
+         8.3e9,
+         1e7,
+         2.48103697159026e-5,
+         ',',
+         "f = 0,01 ГГц, α = 2,48103697159026E-5 Нп/м"},
+        {PointColumn::Amplitude, {"α", "Нп/м"}, 100, 900, 512.25, 0, '.', "f = 512.25 Гц, α = 0 Нп/м"},
+        {PointColumn::Amplitude, {"α", "Нп/м"}, 2e3, 3e5, 4096, 1, '.', "f = 4.096 кГц, α = 1 Нп/м"},
+        {PointColumn::Phase, {"φ", "рад"}, 1e15, 1.5e15, 1.5e15, 6.28, '.', "f = 1500 ТГц, φ = 6.28 рад"},
+        {PointColumn::Phase, {"φ", "рад"}, 1e20, 1.5e20, 1.23456789e20, 1, '.', "f = 123456789 ТГц, φ = 1 рад"},
+        {PointColumn::Phase, {"φ", "рад"}, 1e27, 2e27, 1.5e27, 1, '.', "f = 1.5E15 ТГц, φ = 1 рад"},
+        {PointColumn::Amplitude, {}, 1e9, 2e9, 1000000000.5, 0.5, '.', "f = 1.0000000005 ГГц, АЧХ = 0.5"},
+        {PointColumn::Phase, {}, 1e9, 2e9, 1.5e9, 0.5, ',', "f = 1,5 ГГц, ФЧХ = 0,5"},
     };
-    for (const TextCase& c : cases) {
+    for (const auto& c : cases) {
         SeparatorGuard separator(c.separator);
-        EXPECT_EQ(ReadoutText(c.column, c.frequency, c.value), QString::fromUtf8(c.text)) << c.text;
+        qtshared::PointStore store;
+        QChartView view;
+        auto* binding = AddTestSeries(*view.chart(), c.column);
+        binding->setQuantity(Qt::Vertical, c.quantity);
+        binding->setStore(&store);
+        store.append(c.low, 1, 1);
+        store.append(c.high, 2, 2);
+        store.endRun();
+        EXPECT_EQ(ReadoutText(*binding, c.frequency, c.value), QString::fromUtf8(c.text)) << c.text;
     }
 }
 
@@ -79,14 +122,14 @@ struct ReadoutChart {
     }
     // Where the point of the row is drawn: at the axes' coordinates of its values.
     QPoint pointAt(qsizetype row) const {
-        const QChart* chart = view.chart();
-        const qtshared::AxisCoordinates x = qtshared::CoordinatesOf(chart->axes(Qt::Horizontal).value(0));
-        const qtshared::AxisCoordinates y = qtshared::CoordinatesOf(chart->axes(Qt::Vertical).value(0));
+        auto* chartView = const_cast<qtshared::ZoomChartView*>(&view);
+        const qtshared::AxisCoordinates x = CoordinatesOf(chartView, Qt::Horizontal);
+        const qtshared::AxisCoordinates y = CoordinatesOf(chartView, Qt::Vertical);
         return ViewportPointOf(const_cast<qtshared::ZoomChartView*>(&view),
                                {x.of(store.frequency(row)), y.of(store.value(PointColumn::Amplitude, row))});
     }
     QString textOf(qsizetype row) const {
-        return ReadoutText(PointColumn::Amplitude, store.frequency(row), store.value(PointColumn::Amplitude, row));
+        return ReadoutText(*binding, store.frequency(row), store.value(PointColumn::Amplitude, row));
     }
     double xMin() const { return qobject_cast<QValueAxis*>(view.chart()->axes(Qt::Horizontal).value(0))->min(); }
 };

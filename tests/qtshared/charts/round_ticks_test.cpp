@@ -91,3 +91,47 @@ TEST(RoundTicks, ATicksValueIsItsLabelRounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Labels in a prefixed unit (units of 10^unitPower) name the same decimal
+// values as in the base unit: read with the power put back, each gives its
+// tick's value exactly, from hertz to terahertz and a few doubles wide.
+TEST(RoundTicks, LabelsInAPrefixedUnitNameTheSameValues) {
+    const struct {
+        long double low, high;
+        TickStep step;
+        int unitPower;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {1, 9, {2, 0}, 0, {"2", "4", "6", "8"}},
+        {2e3L, 9.5e3L, {2, 3}, 3, {"2", "4", "6", "8"}},
+        {1.5e6L, 1.75e6L, {5, 4}, 6, {"1,50", "1,55", "1,60", "1,65", "1,70", "1,75"}},
+        {6.4e9L, 9.6e9L, {1, 9}, 9, {"7", "8", "9"}},
+        {6400000000.46L,
+         6400000000.52L,
+         {2, -2},
+         9,
+         {"6,40000000046", "6,40000000048", "6,40000000050", "6,40000000052"}},
+        {6400000000.0L,
+         6400000000.0000024L,
+         {1, -6},
+         9,
+         {"6,400000000000000", "6,400000000000001", "6,400000000000002"}},
+        {1e12L, 1e15L, {5, 14}, 12, {"500", "1000"}},
+        {1e15L - 2.5L, 1e15L, {1, 0}, 12, {"999,999999999998", "999,999999999999", "1000,000000000000"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> labels;
+        for (const qtshared::Tick& tick : TicksInside(c.low, c.high, c.step, 0, ',', c.unitPower)) {
+            labels.push_back(tick.label);
+            std::string text = tick.label;
+            if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+            text += 'E' + std::to_string(c.unitPower);
+            EXPECT_EQ(std::strtold(text.c_str(), nullptr), tick.value) << tick.label;
+        }
+        EXPECT_EQ(labels, c.labels) << static_cast<double>(c.low);
+    }
+}
+
+}  // namespace

@@ -64,8 +64,8 @@ TEST(ZoomChartView, DragTowardTheLowerRightZoomsIntoTheRectangle) {
     // The labels follow the zoomed range.
     const QList<double> labels = AxisLabelValues(&c.view, Qt::Horizontal);
     ASSERT_GE(labels.size(), 2);
-    EXPECT_GE(labels.first(), ValueMin(c.x));
-    EXPECT_LE(labels.last(), ValueMax(c.x));
+    EXPECT_GE(labels.first(), ValueMin(&c.view, Qt::Horizontal));
+    EXPECT_LE(labels.last(), ValueMax(&c.view, Qt::Horizontal));
 }
 
 TEST(ZoomChartView, DragTowardTheUpperLeftRestoresTheFittedView) {
@@ -114,9 +114,8 @@ TEST(ZoomChartView, ZoomingFarInKeepsLabelsThatNameTheRange) {
         const QList<double> labels = AxisLabelValues(&c.view, orientation);
         ASSERT_GE(labels.size(), 2) << orientation;
         EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end(), std::greater_equal<>()), labels.end());
-        QValueAxis* axis = orientation == Qt::Horizontal ? c.x : c.y;
-        EXPECT_GE(labels.first(), ValueMin(axis)) << orientation;
-        EXPECT_LE(labels.last(), ValueMax(axis)) << orientation;
+        EXPECT_GE(labels.first(), ValueMin(&c.view, orientation)) << orientation;
+        EXPECT_LE(labels.last(), ValueMax(&c.view, orientation)) << orientation;
         EXPECT_GT(labels.first(), 0) << orientation;
     }
 }
