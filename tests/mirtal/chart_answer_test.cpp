@@ -13,12 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-<<<<<<< HEAD
-=======
 #include "common/number_text.h"
 #include "tests/worked_examples.h"
 #include "qtshared/app/calc_application.h"
->>>>>>> axes
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/charts/chart_readout.h"
