@@ -7,6 +7,7 @@
 
 #include "calculations/line_sweeps.h"
 #include "qtshared/store/point_store.h"
+#include "zorbaks/column_forecast.h"
 
 class QLabel;
 
@@ -44,6 +45,7 @@ public slots:
     void Button6Click();  // reset: empties every chart and memo
 
 private:
+    class ForecastsHeld;
     calculations::LineFields coaxialFields() const;
     calculations::LineFields rectangularFields() const;
     QList<QLabel*> coaxialSummaryLabels() const;
@@ -58,6 +60,10 @@ private:
     ChartWindow* coaxialPhase_ = nullptr;          // Form3
     ChartWindow* rectangularAmplitude_ = nullptr;  // Form4
     ChartWindow* rectangularPhase_ = nullptr;      // Form5
+    // How each column's run will end, told while its fields are typed.
+    SharedFieldNotes forecastNotes_;
+    ColumnForecast* coaxialForecast_ = nullptr;
+    ColumnForecast* rectangularForecast_ = nullptr;
 };
 
 }  // namespace zorbaks
