@@ -1,6 +1,7 @@
 #include "mirtal/run_forecast.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -85,9 +86,15 @@ RunForecast::RunForecast(std::function<calculations::CircularFields()> fields, c
         showMetal();
         check_->fieldChanged();
     });
+    controls_.edits[0]->installEventFilter(this);
     connect(controls_.metal, &QComboBox::currentIndexChanged, check_, &qtshared::PausedCheck::fieldChanged);
     showMetal();
     check_->checkNow();
+}
+
+bool RunForecast::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) check_->fieldChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 void RunForecast::holdForRun(int metalIndex) {

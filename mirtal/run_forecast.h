@@ -56,6 +56,10 @@ public:
 
     qtshared::PausedCheck* check() const { return check_; }
 
+protected:
+    // A new locale brings a new decimal separator: the fields read anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void holdForRun(int metalIndex);
     void releaseAfterRun();

@@ -1,5 +1,6 @@
 #include "zorbaks/column_forecast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -93,7 +94,13 @@ ColumnForecast::ColumnForecast(DryRun dryRun, std::function<calculations::LineFi
         this);
     connect(check_, &qtshared::PausedCheck::slow, line_, [this] { line_->setText(qtshared::CountingLine()); });
     for (QLineEdit* edit : edits_) connect(edit, &QLineEdit::textChanged, check_, &qtshared::PausedCheck::fieldChanged);
+    edits_[1]->installEventFilter(this);
     check_->checkNow();
+}
+
+bool ColumnForecast::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) check_->fieldChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 void ColumnForecast::show(const calculations::LineDryRun& outcome) {

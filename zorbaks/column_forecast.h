@@ -53,6 +53,10 @@ public:
     // summary labels.
     static QLabel* MakeLine(QWidget* window, const QString& name, int left, int right);
 
+protected:
+    // A new locale brings a new decimal separator: the fields read anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(const calculations::LineDryRun& outcome);
 
