@@ -64,8 +64,8 @@ void SharedFieldNotes::set(const void* column, QLineEdit* edit, const QString& n
     QHash<const void*, QString>& notes = notes_[edit];
     notes[column] = note;
     QStringList joined;
-    for (const QString& each : notes)
-        if (!each.isEmpty() && !joined.contains(each)) joined << each;
+    for (const void* each : columns_)
+        if (const QString text = notes.value(each); !text.isEmpty() && !joined.contains(text)) joined << text;
     if (qtshared::FieldReadingHint* hint = qtshared::FieldReadingHint::of(edit))
         hint->setExtraNote(joined.join(QLatin1Char('\n')));
 }
@@ -83,6 +83,7 @@ QLabel* ColumnForecast::MakeLine(QWidget* window, const QString& name, int left,
 ColumnForecast::ColumnForecast(DryRun dryRun, std::function<calculations::LineFields()> fields, const Edits& edits,
                                QLabel* line, SharedFieldNotes& notes, QObject* parent)
     : QObject(parent), edits_(edits), line_(line), notes_(notes) {
+    notes_.addColumn(this);
     check_ = new qtshared::PausedCheck(
         [this, dryRun, fields = std::move(fields)]() -> qtshared::PausedCheck::Check {
             return [this, dryRun, texts = fields()](std::stop_token stop) -> qtshared::PausedCheck::Answer {

@@ -4,6 +4,7 @@
 // and the fields that feed a failing step flagged with a note naming it.
 // The calculation is run dry after a pause in typing, off the user's thread.
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -26,12 +27,14 @@ class PausedCheck;
 namespace zorbaks {
 
 // The notes several columns give one field (the point count is both
-// columns'), joined into the field's hint.
+// columns'), joined into the field's hint in the order of the columns.
 class SharedFieldNotes {
 public:
+    void addColumn(const void* column) { columns_.append(column); }
     void set(const void* column, QLineEdit* edit, const QString& note);
 
 private:
+    QList<const void*> columns_;
     QHash<QLineEdit*, QHash<const void*, QString>> notes_;
 };
 
