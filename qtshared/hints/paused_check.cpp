@@ -75,7 +75,12 @@ void PausedCheck::start() {
     pool_.start([this, check = std::move(check), stop, generation, hook = CheckStartHook()] {
         if (hook) hook();
         Answer answer;
-        if (!stop->stop_requested()) answer = check(stop->get_token());
+        try {
+            if (!stop->stop_requested()) answer = check(stop->get_token());
+        } catch (...) {
+            // A check that fails in a way of its own (out of memory) tells
+            // nothing; the run itself will show its error.
+        }
         // Queued to the user's thread; the destructor waits for this thread,
         // so `this` is alive when the call is queued.
         QMetaObject::invokeMethod(
