@@ -65,7 +65,8 @@ public:
         } catch (const common::EMathError&) {
             return;
         }
-        step_ = nextFrequencyStep_;  // not reached: the sweep's own steps are all above
+        // The point computes here: only the step to it is left to blame.
+        step_ = nextFrequencyStep_;
     }
 
     std::int64_t points() const { return points_; }
