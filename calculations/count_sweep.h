@@ -4,6 +4,7 @@
 
 #include "common/extended.h"
 #include "common/sweep.h"
+#include "calculations/run_steps.h"
 
 namespace calculations {
 
@@ -13,7 +14,7 @@ template <class PointAt>
 void SweepByPointCount(common::Stored fmin, common::Stored fmax, common::Stored N, std::int64_t maxPoints,
                        PointAt pointAt, common::SweepReceiver& receiver) {
     const common::Stored step = (common::Ext(fmax) + fmin) / N;
-    common::SweepBand(fmin, step, fmax, maxPoints, pointAt, receiver);
+    SweepBandNoted(fmin, step, fmax, maxPoints, pointAt, receiver);
 }
 
 }  // namespace calculations

@@ -8,6 +8,7 @@
 #include "qtshared/app/calc_application.h"
 #include "qtshared/charts/chart_readout.h"
 #include "mirtal/chart_setup.h"
+#include "mirtal/run_forecast.h"
 #include "qtshared/hints/field_reading_hint.h"
 #include "qtshared/hints/field_reading_notes.h"
 #include "qtshared/app/field_text.h"
@@ -99,6 +100,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::F
     // A field whose text would stop the calculation says so before "Расчет".
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
         qtshared::FieldReadingHint::attach(edit, qtshared::StrictReadingNote);
+    forecast_ =
+        new RunForecast([this] { return circularFields(); }, circular_,
+                        {.edits = {ui->Edit1, ui->Edit5, ui->Edit2, ui->ComboBox1->lineEdit(), ui->Edit3, ui->Edit4},
+                         .metal = ui->ComboBox1,
+                         .page = ui->TabSheet1},
+                        this);
 
     // The window opens with the focus on the first control of its tab order
     // ("Расчет"), not on the tab bar that comes first in the focus chain.
@@ -119,14 +126,21 @@ void TForm1::refreshwin() {
 
 void TForm1::Button1Click() {
     refreshwin();
-    const calculations::CircularFields fields{.length = qtshared::FieldText(ui->Edit1),
-                                              .amplitude = qtshared::FieldText(ui->Edit5),
-                                              .radius = qtshared::FieldText(ui->Edit2),
-                                              .metalIndex = wallMetalIndex(),
-                                              .lambdaMin = qtshared::FieldText(ui->Edit4),
-                                              .lambdaMax = qtshared::FieldText(ui->Edit3)};
+    const calculations::CircularFields fields = circularFields();
+    // The forecast stops counting while the run has the processor, and
+    // counts again after it, with the conductivity the run leaves.
+    const RunForecast::HeldForRun held(*forecast_, fields.metalIndex);
     qtshared::StoreReceiver outputs(points_);
     outputs.run([&] { calculations::RunCircular(fields, circular_, outputs); });
+}
+
+calculations::CircularFields TForm1::circularFields() const {
+    return {.length = qtshared::FieldText(ui->Edit1),
+            .amplitude = qtshared::FieldText(ui->Edit5),
+            .radius = qtshared::FieldText(ui->Edit2),
+            .metalIndex = wallMetalIndex(),
+            .lambdaMin = qtshared::FieldText(ui->Edit4),
+            .lambdaMax = qtshared::FieldText(ui->Edit3)};
 }
 
 void TForm1::Button2Click() {

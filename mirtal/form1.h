@@ -19,6 +19,8 @@ class Form1;
 
 namespace mirtal {
 
+class RunForecast;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ private:
     // The wall-metal index the calculation sees: the selected item, or −1 when
     // none is selected or the text typed over it no longer matches it.
     int wallMetalIndex() const;
+    // The fields as "Расчет" reads them.
+    calculations::CircularFields circularFields() const;
 
     std::unique_ptr<Ui::Form1> ui;
     // The points of the last calculation: the memos list them, the two
@@ -51,6 +55,8 @@ private:
     QMenu* PopupMenu1;
     // Lives as long as the window: the conductivity carries over between runs.
     calculations::CircularState circular_;
+    // How the next "Расчет" will end, told while the fields are typed.
+    RunForecast* forecast_ = nullptr;
 };
 
 }  // namespace mirtal

@@ -4,6 +4,7 @@
 #include "zorbaks/chart_windows.h"
 #include "qtshared/hints/field_reading_hint.h"
 #include "qtshared/hints/field_reading_notes.h"
+#include "qtshared/hints/paused_check.h"
 #include "qtshared/app/field_text.h"
 #include "qtshared/app/handler_connection.h"
 #include "zorbaks/label_caption.h"
@@ -41,7 +42,35 @@ TForm1::TForm1() : ui(std::make_unique<Ui::Form1>()) {
          {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10,
           ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16, ui->Edit17})
         qtshared::FieldReadingHint::attach(edit, qtshared::LenientReadingNote);
+
+    // Each column says, under its buttons, how its run will end.
+    coaxialForecast_ = new ColumnForecast(
+        calculations::DryRunCoaxial, [this] { return columnFields(kCoaxialFields); }, columnEdits(kCoaxialFields),
+        ColumnForecast::MakeLine(this, QStringLiteral("CoaxialForecast"), 8, 272), forecastNotes_, this);
+    rectangularForecast_ = new ColumnForecast(
+        calculations::DryRunRectangular, [this] { return columnFields(kRectangularFields); },
+        columnEdits(kRectangularFields),
+        ColumnForecast::MakeLine(this, QStringLiteral("RectangularForecast"), 631, 930), forecastNotes_, this);
 }
+
+// A run has the processor to itself: the forecasts that are still counting
+// stop, and count again once it has ended.
+class TForm1::ForecastsHeld {
+public:
+    explicit ForecastsHeld(const TForm1& form) : form_(form) {
+        for (ColumnForecast* forecast : {form_.coaxialForecast_, form_.rectangularForecast_})
+            forecast->check()->holdForRun();
+    }
+    ~ForecastsHeld() {
+        for (ColumnForecast* forecast : {form_.coaxialForecast_, form_.rectangularForecast_})
+            forecast->check()->releaseAfterRun(false);
+    }
+    ForecastsHeld(const ForecastsHeld&) = delete;
+    ForecastsHeld& operator=(const ForecastsHeld&) = delete;
+
+private:
+    const TForm1& form_;
+};
 
 TForm1::~TForm1() = default;
 
@@ -63,6 +92,12 @@ calculations::LineFields TForm1::columnFields(const ColumnFields& edits) const {
     return fields;
 }
 
+ColumnForecast::Edits TForm1::columnEdits(const ColumnFields& edits) const {
+    ColumnForecast::Edits lines{};
+    for (std::size_t k = 0; k < edits.size(); ++k) lines[k] = findChild<QLineEdit*>(QString::fromLatin1(edits[k].edit));
+    return lines;
+}
+
 // Indexed by common::Summary.
 QList<QLabel*> TForm1::coaxialSummaryLabels() const {
     return {ui->Label15, ui->Label17, ui->Label20, ui->Label21, ui->Label24, ui->Label25};
@@ -75,11 +110,13 @@ QList<QLabel*> TForm1::rectangularSummaryLabels() const {
 // The labels are set as each summary value arrives; the memos and charts show
 // the points when the run ends, also when the calculation fails part-way.
 void TForm1::Button1Click() {
+    const ForecastsHeld held(*this);
     qtshared::StoreReceiver outputs(coaxialPoints_, coaxialSummaryLabels());
     outputs.run([&] { calculations::RunCoaxial(columnFields(kCoaxialFields), outputs); });
 }
 
 void TForm1::Button3Click() {
+    const ForecastsHeld held(*this);
     qtshared::StoreReceiver outputs(rectangularPoints_, rectangularSummaryLabels());
     outputs.run([&] { calculations::RunRectangular(columnFields(kRectangularFields), outputs); });
 }

@@ -8,6 +8,7 @@
 #include "calculations/line_sweeps.h"
 #include "qtshared/store/point_store.h"
 #include "zorbaks/column_fields.h"
+#include "zorbaks/column_forecast.h"
 
 class QLabel;
 
@@ -45,8 +46,11 @@ public slots:
     void Button6Click();  // reset: empties every chart and memo
 
 private:
+    class ForecastsHeld;
     // The texts of a column's fields, read from the line edits its table names.
     calculations::LineFields columnFields(const ColumnFields& edits) const;
+    // The line edits its table names, in the table's order.
+    ColumnForecast::Edits columnEdits(const ColumnFields& edits) const;
     QList<QLabel*> coaxialSummaryLabels() const;
     QList<QLabel*> rectangularSummaryLabels() const;
 
@@ -59,6 +63,10 @@ private:
     ChartWindow* coaxialPhase_ = nullptr;          // Form3
     ChartWindow* rectangularAmplitude_ = nullptr;  // Form4
     ChartWindow* rectangularPhase_ = nullptr;      // Form5
+    // How each column's run will end, told while its fields are typed.
+    SharedFieldNotes forecastNotes_;
+    ColumnForecast* coaxialForecast_ = nullptr;
+    ColumnForecast* rectangularForecast_ = nullptr;
 };
 
 }  // namespace zorbaks

@@ -14,6 +14,16 @@ FieldReadingHint* FieldReadingHint::attach(QLineEdit* edit, Note note) {
 
 QColor FieldReadingHint::warningColor() { return QColor(0xFF, 0xE0, 0xA0); }
 
+FieldReadingHint* FieldReadingHint::of(const QLineEdit* edit) {
+    return edit->findChild<FieldReadingHint*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void FieldReadingHint::setExtraNote(const QString& note) {
+    if (note == extraNote_) return;
+    extraNote_ = note;
+    check();
+}
+
 FieldReadingHint::FieldReadingHint(QLineEdit* edit, Note note)
     : QObject(edit),
       edit_(edit),
@@ -33,7 +43,8 @@ bool FieldReadingHint::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FieldReadingHint::check() {
-    const QString note = note_(edit_->text());
+    QString note = note_(edit_->text());
+    if (!extraNote_.isEmpty()) note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + extraNote_;
     if (note.isEmpty()) {
         if (!flagged_) return;  // never touched: nothing to give back
         // An empty QPalette lets the field inherit again, as before.

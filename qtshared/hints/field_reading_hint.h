@@ -26,6 +26,13 @@ public:
     // The base colour of a flagged field; the text keeps its colour and font.
     static QColor warningColor();
 
+    // The hint attached to the field, or null.
+    static FieldReadingHint* of(const QLineEdit* edit);
+
+    // A note that does not follow from the text alone (what a dry run of the
+    // calculation found), shown after the text's own; empty takes it away.
+    void setExtraNote(const QString& note);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,6 +42,7 @@ private:
 
     QLineEdit* edit_;
     Note note_;
+    QString extraNote_;
     // The field's own palette and tooltip, given back when it is clean again.
     bool ownPalette_;
     QPalette palette_;

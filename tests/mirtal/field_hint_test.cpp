@@ -71,9 +71,14 @@ TEST_F(FieldHintTest, FieldsThatReadKeepTheirLook) {
     }
 }
 
-TEST_F(FieldHintTest, TheFiveNumberFieldsAreWatchedAndTheComboBoxIsNot) {
-    EXPECT_EQ(form.findChildren<FieldReadingHint*>().size(), 5);
-    EXPECT_TRUE(form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->findChildren<FieldReadingHint*>().isEmpty());
+TEST_F(FieldHintTest, TheFiveNumberFieldsAreReadAndTheComboBoxOnlyTellsItsMetal) {
+    // The metal box's hint has no reading of its own: it tells only what
+    // conductivity a text that is not one of the metals leaves the run with.
+    EXPECT_EQ(form.findChildren<FieldReadingHint*>().size(), 6);
+    auto* metal = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    EXPECT_EQ(metal->findChildren<FieldReadingHint*>().size(), 1);
+    metal->setCurrentIndex(0);
+    EXPECT_EQ(metal->lineEdit()->toolTip(), "");
     // "Очистить " empties them all: each would now stop the calculation.
     form.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
     for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) EXPECT_TRUE(flagged(name)) << name;
