@@ -18,6 +18,7 @@
 
 #include "tests/worked_examples.h"
 #include "qtshared/app/calc_application.h"
+#include "qtshared/charts/chart_image_saving.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/charts/chart_readout.h"
@@ -145,7 +146,8 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
 
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();
-        EXPECT_EQ(QImage(answer).size(), view->size()) << name;
+        // Drawn at twice the screen's pixels: a picture for a report.
+        EXPECT_EQ(QImage(answer).size(), view->size() * qtshared::kPngScale) << name;
         answer = folder.filePath(QString("%1.csv").arg(name));
         menu->actions()[1]->trigger();
         QFile saved(answer);
