@@ -53,8 +53,7 @@ public:
 private:
     // A control inside a window; not a window, a menu or a popup list.
     static bool Framed(const QWidget* widget) {
-        return widget && !widget->isWindow() && widget->parentWidget() &&
-               !(widget->window()->windowFlags() & Qt::Popup) && widget->window()->windowType() != Qt::Popup;
+        return widget && !widget->isWindow() && widget->parentWidget() && widget->window()->windowType() != Qt::Popup;
     }
 
     void follow(QWidget* now) {
