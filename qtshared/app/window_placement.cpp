@@ -76,27 +76,34 @@ QMargins FrameMargins(const QWidget& window) {
             frame.bottom() - inner.bottom()};
 }
 
-// Places the window when it is first shown, and again when the window
-// manager's frame around it becomes known or changes; never otherwise, so
-// that where the user puts the window afterwards is left alone.
+// Places the window at once, while it is still hidden (a window system takes
+// the place of a window best before it is first mapped), and again when the
+// window manager's frame around it becomes known or changes, which shows at
+// its first painting; never otherwise, so that where the user puts the window
+// afterwards is left alone.
 class ScreenKeeper final : public QObject {
 public:
-    explicit ScreenKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    explicit ScreenKeeper(QWidget& window) : QObject(&window), window_(window) {
+        place();
+        window.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_) {
-            if (event->type() == QEvent::Show && !placed_)
-                place();
-            else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && placed_ &&
-                     FrameMargins(window_) != margins_)
-                place();
-        }
+        if (watched == &window_) switch (event->type()) {
+                case QEvent::Show:
+                case QEvent::Paint:
+                case QEvent::Move:
+                case QEvent::Resize:
+                    if (window_.isVisible() && FrameMargins(window_) != margins_) place();
+                    break;
+                default:
+                    break;
+            }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     void place() {
-        placed_ = true;
         margins_ = FrameMargins(window_);
         QRect frame = window_.frameGeometry();
         const QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -115,7 +122,6 @@ private:
     }
 
     QWidget& window_;
-    bool placed_ = false;
     QMargins margins_;
 };
 

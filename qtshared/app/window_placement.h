@@ -16,10 +16,10 @@ QRect PlaceInside(const QRect& frame, const QRect& available);
 // Sets a top-level window, built at its designed position and size, to keep
 // to its screen: its contents go into a frameless scroll area whose content
 // keeps the designed size (scroll bars appear only when the window is
-// smaller), and when it is first shown, and again once the window manager's
-// frame is known, its frame is made no larger than the screen's available
-// area and moved just enough to lie inside it. At sizes and places that fit,
-// nothing changes.
+// smaller), and at once, and again once the window manager's frame is known,
+// its frame is made no larger than the screen's available area and moved just
+// enough to lie inside it. Call it while the window is hidden. At sizes and
+// places that fit, nothing changes.
 void KeepOnScreen(QWidget& window);
 
 }  // namespace qtshared

@@ -35,6 +35,7 @@ void ShowAll() {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window)) << designed.name;
     }
+    QApplication::processEvents();  // the first painting, when the frame is known
 }
 
 TEST_F(ZorbaksScreenTest, TextIsDrawnAtTheScreensScaleAndFitsEveryControl) {
