@@ -1,6 +1,7 @@
 #include "qtshared/charts/isolated_points.h"
 
 #include <QChart>
+#include <QValueAxis>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -41,15 +42,37 @@ QList<qsizetype> IsolatedPoints(const QList<QPointF>& drawnAt) {
 
 double IsolatedMarkRadius(double penWidth) { return 2 + std::max(penWidth, 1.0) / 2; }
 
+namespace {
+
+// Where the chart draws each point of the series, in the chart's pixels. The
+// value axes map linearly: two products per point, even for a series of
+// millions of points drawn in full.
+QList<QPointF> DrawnPositions(QChart& chart, QXYSeries& series) {
+    const QList<QPointF> values = series.points();
+    QList<QPointF> drawnAt;
+    drawnAt.reserve(values.size());
+    const QValueAxis* x = nullptr;
+    const QValueAxis* y = nullptr;
+    for (QAbstractAxis* axis : series.attachedAxes())
+        if (auto* value = qobject_cast<QValueAxis*>(axis)) (axis->orientation() == Qt::Horizontal ? x : y) = value;
+    const QRectF plot = chart.plotArea();
+    if (!x || !y || !(x->max() > x->min()) || !(y->max() > y->min())) {
+        for (const QPointF& value : values) drawnAt.append(chart.mapToPosition(value, &series));
+        return drawnAt;
+    }
+    const double xScale = plot.width() / (x->max() - x->min());
+    const double yScale = plot.height() / (y->max() - y->min());
+    for (const QPointF& value : values)
+        drawnAt.append(
+            QPointF(plot.left() + (value.x() - x->min()) * xScale, plot.bottom() - (value.y() - y->min()) * yScale));
+    return drawnAt;
+}
+
+}  // namespace
+
 void MarkIsolatedPoints(QXYSeries& series) {
     QList<qsizetype> isolated;
-    if (QChart* chart = series.chart()) {
-        const QList<QPointF> values = series.points();
-        QList<QPointF> drawnAt;
-        drawnAt.reserve(values.size());
-        for (const QPointF& value : values) drawnAt.append(chart->mapToPosition(value, &series));
-        isolated = IsolatedPoints(drawnAt);
-    }
+    if (QChart* chart = series.chart()) isolated = IsolatedPoints(DrawnPositions(*chart, series));
     using Key = QXYSeries::PointConfiguration;
     QHash<int, QHash<Key, QVariant>> marks;
     for (const qsizetype index : isolated)
