@@ -101,7 +101,8 @@ QFont ClassicFont(int pixelHeight) {
     // 11 px, the 8-point face) and no outlines: on a scaled screen Qt would
     // keep its small glyphs and spread their advances. Anywhere else, a
     // scalable sans face of the same proportions: at the same pixel size its
-    // texts are about as wide (within 3 %), and they scale with the screen.
+    // captions are as wide on the whole (within 1 %, each within 10 %), and
+    // they scale with the screen.
     if (ClassicFaceDrawsAtItsSize()) {
         QFont font(ClassicFamily());
         font.setPixelSize(pixelHeight);
