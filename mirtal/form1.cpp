@@ -13,6 +13,7 @@
 #include "qtshared/hints/field_reading_notes.h"
 #include "qtshared/app/field_text.h"
 #include "qtshared/app/handler_connection.h"
+#include "qtshared/app/window_placement.h"
 #include "qtshared/memos/memo_store_row.h"
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/store/store_receiver.h"
@@ -24,19 +25,23 @@ static void InitMirtalResources() { Q_INIT_RESOURCE(mirtal); }
 
 namespace {
 
-// Draws an SVG at its own size; larger than the label, it is cut at the
+// Draws an SVG at its own size, in the screen's device pixels, so that it
+// stays sharp on a scaled screen; larger than the label, it is cut at the
 // right and bottom edges rather than scaled.
-QPixmap SvgPixmap(const QString& file, QSize size, const QColor& background) {
-    QPixmap pixmap(size);
+QPixmap SvgPixmap(const QString& file, QSize size, const QColor& background, qreal pixelRatio) {
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(background);
     QPainter painter(&pixmap);
-    QSvgRenderer(file).render(&painter);
+    QSvgRenderer(file).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
+// Every size a desktop asks for, drawn from the artwork rather than enlarged.
 QIcon SvgIcon(const QString& file) {
     QIcon icon;
-    for (int side : {16, 32}) icon.addPixmap(SvgPixmap(file, QSize(side, side), Qt::transparent));
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(SvgPixmap(file, QSize(side, side), Qt::transparent, 1));
     return icon;
 }
 
@@ -57,7 +62,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::F
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
         if (label != ui->Image1) label->resize(label->sizeHint().expandedTo(label->size()));
 
-    ui->Image1->setPixmap(SvgPixmap(QStringLiteral(":/mirtal/guide.svg"), QSize(141, 77), Qt::white));
+    ui->Image1->setPixmap(
+        SvgPixmap(QStringLiteral(":/mirtal/guide.svg"), QSize(141, 77), Qt::white, devicePixelRatioF()));
     // Installed, the icon comes from the theme, as in the menu entry; from the
     // build folder, the built-in artwork stands in. A Wayland desktop finds the
     // window's menu entry, and so its icon, by the desktop file's name.
@@ -107,6 +113,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::F
                          .page = ui->TabSheet1},
                         this);
 
+    // Opened inside the screen, scrolling where the window is smaller than
+    // its design (before the focus is set: moving the controls clears it).
+    qtshared::KeepOnScreen(*this);
     // The window opens with the focus on the first control of its tab order
     // ("Расчет"), not on the tab bar that comes first in the focus chain.
     ui->Button1->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <initializer_list>
+
+#include "qtshared/app/window_placement.h"
+
 // The icon artwork lives in this static library: register it before first use.
 // (Resource registration must be called outside any namespace.)
 static void InitZorbaksResources() { Q_INIT_RESOURCE(zorbaks); }
@@ -29,6 +33,11 @@ ZorbaksWindows OpenZorbaksWindows() {
     windows.form4 = std::make_unique<TForm4>();
     windows.form5 = std::make_unique<TForm5>();
     windows.form6 = std::make_unique<TForm6>();
+    // Every window that shows opens inside the screen, scrolling where it is
+    // smaller than its design.
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             windows.form1.get(), windows.form2.get(), windows.form3.get(), windows.form4.get(), windows.form5.get()})
+        qtshared::KeepOnScreen(*window);
     windows.form1->attachChartWindows(windows.form2.get(), windows.form3.get(), windows.form4.get(),
                                       windows.form5.get());
     windows.form1->show();

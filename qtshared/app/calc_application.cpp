@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTranslator>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include "common/decimal_separator.h"
 #include "common/error_text.h"
 #include "common/platform.h"
+#include "qtshared/app/focus_ring.h"
 #include "qtshared/app/run_progress.h"
 
 namespace qtshared {
@@ -84,17 +86,32 @@ void ShowError(const std::exception& error) {
 
 QString ApplicationTitle() { return QString::fromStdString(common::ApplicationTitle(platform::ProgramFilePath())); }
 
+bool ClassicFaceDrawsAtItsSize() {
+    // Decided once, at start-up, from the screen the windows open on.
+    static const bool atItsSize = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen && screen->devicePixelRatio() == 1.0 && qRound(screen->logicalDotsPerInchX()) == 96 &&
+               qRound(screen->logicalDotsPerInchY()) == 96;
+    }();
+    return atItsSize;
+}
+
 QFont ClassicFont(int pixelHeight) {
-    QFont font(ClassicFamily());
-    font.setPixelSize(pixelHeight);
     // The font file holds bitmaps of one usable size only (character height
-    // 11 px, the 8-point face); other heights come from a scalable sans face
-    // of similar shape instead of showing that one size everywhere.
-    if (QFontMetrics(font).ascent() != pixelHeight) {
-        font = QFont(QStringLiteral("Arial"));
-        font.setStyleHint(QFont::SansSerif);
+    // 11 px, the 8-point face) and no outlines: on a scaled screen Qt would
+    // keep its small glyphs and spread their advances. Anywhere else, a
+    // scalable sans face of the same proportions: at the same pixel size its
+    // captions are as wide on the whole (within 1 %, each within 10 %), and
+    // they scale with the screen.
+    if (ClassicFaceDrawsAtItsSize()) {
+        QFont font(ClassicFamily());
         font.setPixelSize(pixelHeight);
+        if (QFontMetrics(font).ascent() == pixelHeight) return font;
     }
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
     return font;
 }
 
@@ -114,6 +131,8 @@ CalcApplication::CalcApplication(int& argc, char** argv) : QApplication(argc, ar
     // The interface is Russian whatever the locale: Qt's own texts (the
     // fields' menu, the dialogs) match it. Numbers keep the locale's separator.
     InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+    // The control with the keyboard focus shows a frame in the highlight colour.
+    InstallFocusRing();
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event) {

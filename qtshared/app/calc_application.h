@@ -31,8 +31,14 @@ QString ApplicationTitle();
 
 // The classic dialog face ("MS Sans Serif" look-alike) at the given character
 // height in pixels. Its font file has bitmaps for a height of 11 px only (the
-// 8-point face); other heights, or a missing file, give a scalable sans face.
+// 8-point face), usable on a screen of 96 dpi that is not scaled; other
+// heights, other screens, or a missing file give a scalable sans face of the
+// same proportions, which scales with the screen.
 QFont ClassicFont(int pixelHeight);
+
+// Whether the classic bitmap face is drawn at its own size on this screen
+// (one device pixel per pixel, 96 dpi), decided at start-up.
+bool ClassicFaceDrawsAtItsSize();
 
 // Installs Qt's own translations of its standard texts (the edit fields'
 // context menu, the box's OK button) for the locale's language, when the

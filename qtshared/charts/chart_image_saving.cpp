@@ -16,10 +16,18 @@ namespace qtshared {
 namespace {
 
 // The pictures hold the view's drawing area (all of it unless a frame is set).
+// The PNG is drawn afresh at twice the screen's pixels, so that a report
+// shows sharp text and lines of the same look, not an enlarged screenshot.
 void WritePng(QChartView& view, CheckedSaveFile& file) {
+    const qreal ratio = kPngScale * view.devicePixelRatioF();
+    const QRect shown = view.viewport()->geometry();
+    QImage image(shown.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // The widget's own rendering (the view's would draw only the scene).
+    static_cast<QWidget&>(view).render(&image, QPoint(), QRegion(shown));
     QImageWriter writer(&file, "png");
-    const QImage shown = view.grab(view.viewport()->geometry()).toImage();
-    if (!writer.write(shown) && file.failure().isEmpty())
+    if (!writer.write(image) && file.failure().isEmpty())
         throw SaveError(
             QStringLiteral("Cannot save '%1': %2").arg(file.targetName(), writer.errorString()).toStdString());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Saving a chart as a picture: PNG pixels as on the screen, or SVG drawing,
-// through the same checked file as every other save (a failed save leaves the
-// old file).
+// Saving a chart as a picture: PNG pixels drawn at twice the screen's size, or
+// SVG drawing, through the same checked file as every other save (a failed
+// save leaves the old file).
 #include <QString>
 
 class QAction;
@@ -12,10 +12,14 @@ namespace qtshared {
 
 enum class ImageFormat { Png, Svg };
 
+// A PNG holds this many pixels per pixel of the screen, each way.
+inline constexpr int kPngScale = 2;
+
 // SVG for a name ending in ".svg" (any case), PNG for any other.
 ImageFormat ImageFormatOf(const QString& path);
 
-// The chart as the view shows it, at the view's size. Throws SaveError.
+// The chart as the view shows it: SVG at the view's size, PNG drawn at
+// kPngScale times the screen's pixels. Throws SaveError.
 void WriteChartImage(QChartView& view, const QString& path, ImageFormat format);
 
 // The same, for a user's command, in the format of the name: a failure is

@@ -55,11 +55,32 @@ QPainterPath CutPolyline(const std::vector<QPointF>& points, const QRectF& area)
     return path;
 }
 
+// A mark the chart draws on one point (an isolated point): centre and radius.
+struct PointMark {
+    QPointF centre;  // in the viewport's pixels
+    double radius;
+};
+
 struct SeriesLine {
     QXYSeries* series;
     QPen pen;
     std::vector<QPointF> points;  // in the viewport's pixels
+    std::vector<PointMark> marks;
 };
+
+// The points the series shows with a mark of their own, as the window draws them.
+std::vector<PointMark> MarksOf(const QXYSeries& series, const std::vector<QPointF>& points) {
+    std::vector<PointMark> marks;
+    using Key = QXYSeries::PointConfiguration;
+    const auto configuration = series.pointsConfiguration();
+    for (auto it = configuration.cbegin(); it != configuration.cend(); ++it) {
+        const auto index = static_cast<std::size_t>(it.key());
+        const bool shown = it.value().value(Key::Visibility, series.pointsVisible()).toBool();
+        if (!shown || index >= points.size()) continue;
+        marks.push_back({points[index], it.value().value(Key::Size, series.pen().widthF() * 1.5).toDouble()});
+    }
+    return marks;
+}
 
 // Hides the lines while the rest of the chart is rendered; shows them again
 // however the drawing ends.
@@ -92,11 +113,12 @@ void DrawChartForSvg(QChartView& view, QPainter& painter) {
         for (QAbstractSeries* abstract : chart->series()) {
             auto* series = qobject_cast<QXYSeries*>(abstract);
             if (!series || !series->isVisible()) continue;
-            SeriesLine line{series, series->pen(), {}};
+            SeriesLine line{series, series->pen(), {}, {}};
             const QList<QPointF> values = series->points();
             line.points.reserve(static_cast<std::size_t>(values.size()));
             for (const QPointF& value : values)
                 line.points.push_back(toViewport.map(chart->mapToPosition(value, series)));
+            line.marks = MarksOf(*series, line.points);
             lines.push_back(std::move(line));
         }
     }
@@ -123,6 +145,10 @@ void DrawChartForSvg(QChartView& view, QPainter& painter) {
         stroker.setWidth(std::max(line.pen.widthF(), 1.0));  // a cosmetic pen is one pixel wide
         const QPainterPath stroke = stroker.createStroke(CutPolyline(line.points, plot));
         painter.fillPath(stroke.intersected(plotPath), line.pen.brush());
+        // Marks on points, centred inside the plot, as the window draws them.
+        painter.setBrush(line.pen.color());
+        for (const PointMark& mark : line.marks)
+            if (plot.contains(mark.centre)) painter.drawEllipse(mark.centre, mark.radius, mark.radius);
     }
     painter.restore();
 }

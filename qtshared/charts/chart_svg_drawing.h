@@ -10,7 +10,8 @@ class QPainter;
 namespace qtshared {
 
 // Paints the view's viewport as it shows on the screen, at its own size,
-// with every visible line series cut to the plot area.
+// with every visible line series cut to the plot area and the marks of its
+// marked points.
 void DrawChartForSvg(QChartView& view, QPainter& painter);
 
 }  // namespace qtshared

@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QLineSeries>
 
+#include "qtshared/charts/isolated_points.h"
 #include "qtshared/charts/pixel_decimation.h"
 
 namespace qtshared {
@@ -123,6 +124,7 @@ void StoreChart::redraw() {
     if (!store_ || store_->orderedSize() == 0 || !chart || !x) {
         drawnArea_ = chart ? chart->plotArea() : QRectF();
         if (series_->count() > 0) series_->clear();
+        MarkIsolatedPoints(*series_);
         return;
     }
     drawnArea_ = chart->plotArea();
@@ -138,6 +140,8 @@ void StoreChart::redraw() {
     // Values to the axes' coordinates.
     for (QPointF& point : points) point = QPointF(xCoordinates.of(point.x()), yCoordinates.of(point.y()));
     series_->replace(points);
+    // A point that no line joins to another shows as a mark.
+    MarkIsolatedPoints(*series_);
 }
 
 QList<QPointF> StoreChart::storedPoints() const {

@@ -16,6 +16,7 @@
 #include "common/number_text.h"
 #include "tests/worked_examples.h"
 #include "qtshared/app/calc_application.h"
+#include "qtshared/charts/chart_image_saving.h"
 #include "tests/qtshared/chart_mouse.h"
 #include "tests/qtshared/chart_probe.h"
 #include "qtshared/charts/chart_readout.h"
@@ -142,7 +143,8 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
 
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();
-        EXPECT_EQ(QImage(answer).size(), view->size()) << name;
+        // Drawn at twice the screen's pixels: a picture for a report.
+        EXPECT_EQ(QImage(answer).size(), view->size() * qtshared::kPngScale) << name;
         // The drawing as text shows the axis titles with their units (Qt
         // writes the Latin and the Cyrillic part of a title as two texts).
         answer = folder.filePath(QString("%1.svg").arg(name));

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -92,13 +93,36 @@ TEST_F(ResultSavingTest, CsvFileHoldsExactlyTheHeaderAndThePointLines) {
     EXPECT_EQ(filesInFolder(), QStringList{"points.csv"});
 }
 
-TEST_F(ResultSavingTest, PngHoldsThePixelsOfTheViewAtItsSize) {
+// The PNG is the chart drawn again at twice the screen's pixels: brought back
+// to the screen's size it looks as the window does, and its own detail is
+// finer than one screen pixel (an enlarged screenshot would repeat each
+// pixel in a 2 x 2 block).
+TEST_F(ResultSavingTest, PngHoldsTheViewDrawnAtTwiceTheScreensPixels) {
     EXPECT_TRUE(qtshared::SaveChartImage(view, pathOf("chart.png")));
     QImage saved;
     ASSERT_TRUE(saved.load(pathOf("chart.png"), "png"));
-    EXPECT_EQ(saved.size(), view.size());
+    ASSERT_EQ(saved.size(), view.size() * 2);
+    saved = saved.convertToFormat(QImage::Format_ARGB32);
+
     const QImage shownPixels = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_TRUE(saved.convertToFormat(QImage::Format_ARGB32) == shownPixels);
+    const QImage reduced = saved.scaled(view.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < reduced.height(); ++y)
+        for (int x = 0; x < reduced.width(); ++x) {
+            const QColor a = reduced.pixelColor(x, y);
+            const QColor b = shownPixels.pixelColor(x, y);
+            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    EXPECT_LT(difference / (3.0 * reduced.width() * reduced.height()), 6.0) << "mean difference per channel";
+
+    int finerBlocks = 0;
+    for (int y = 0; y + 1 < saved.height(); y += 2)
+        for (int x = 0; x + 1 < saved.width(); x += 2) {
+            const QRgb corner = saved.pixel(x, y);
+            finerBlocks += saved.pixel(x + 1, y) != corner || saved.pixel(x, y + 1) != corner ||
+                           saved.pixel(x + 1, y + 1) != corner;
+        }
+    EXPECT_GT(finerBlocks, 500);
     EXPECT_EQ(shown, QStringList());
 }
 

@@ -94,7 +94,7 @@ TEST_F(SaveActionsTest, SaveImageWritesTheFormatOfTheChosenName) {
 
     answer = folder.filePath("chart.png");
     action->trigger();
-    EXPECT_EQ(QImage(answer, "png").size(), view.size());
+    EXPECT_EQ(QImage(answer, "png").size(), view.size() * qtshared::kPngScale);
     answer = folder.filePath("chart.svg");
     action->trigger();
     EXPECT_TRUE(QSvgRenderer(answer).isValid());
