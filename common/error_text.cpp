@@ -1,6 +1,19 @@
 #include "common/error_text.h"
 
+#include <new>
+
 namespace common {
+
+std::string ErrorMessage(const std::exception& error) {
+    const std::string_view message = error.what() ? error.what() : "";
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return "Not enough memory to finish the command; everything done before it is kept";
+    // A sentence has a space; a class name or an empty message has none.
+    if (message.find(' ') == std::string_view::npos)
+        return "The command ended on an unexpected error" +
+               (message.empty() ? std::string() : " (" + std::string(message) + ")");
+    return std::string(message);
+}
 
 std::string ErrorBoxText(std::string_view message) {
     std::string text(message);

@@ -1,5 +1,10 @@
 #include "common/sweep_csv.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "common/number_text.h"
 
 namespace common {
@@ -27,18 +32,36 @@ void AppendPointLine(std::string& out, const SweepPoint& point, char separator, 
 void AppendSweepCsvLine(std::string& out, const SweepPoint& point) { AppendPointLine(out, point, '.', ",", "\r\n"); }
 
 void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvTextSink& sink) {
-    std::string text;
-    // One line is at most three numbers, two commas and CRLF.
-    text.reserve(kSweepCsvChunk + 3 * kFormatGeneralMax + 4);
-    text += SweepCsvHeader();
-    for (std::size_t index = 0; index < count; ++index) {
-        AppendSweepCsvLine(text, pointAt(index));
-        if (text.size() >= kSweepCsvChunk) {
-            sink(text);
-            text.clear();
+    sink(SweepCsvHeader(), 0);
+    if (count == 0) return;
+    // The workers make each block's lines; the sink takes them here, in order.
+    class CsvBlocks final : public SweepReceiver, public PointTextMaker {
+    public:
+        CsvBlocks(std::size_t count, const CsvTextSink& sink) : count_(count), sink_(sink) {}
+        void takePoint(const SweepPoint&) override {}  // blocks come as text only
+        void appendPointsText(std::span<const SweepPoint> points, std::string& text) const override {
+            for (const SweepPoint& point : points) AppendSweepCsvLine(text, point);
         }
-    }
-    if (!text.empty()) sink(text);
+        void takePointsText(std::string_view text) override {
+            written_ = std::min(count_, written_ + static_cast<std::size_t>(kSweepBlockPoints));
+            sink_(text, written_);
+        }
+
+    private:
+        std::size_t count_;
+        std::size_t written_ = 0;
+        const CsvTextSink& sink_;
+    } blocks(count, sink);
+    const auto points = static_cast<std::int64_t>(count);
+    const int jobs = SweepJobs();
+    // No workers: the calling thread makes each block itself.
+    const int workers = jobs <= 1 || points < kParallelSweepFrom ? 0 : jobs;
+    detail::SweepInBlocks(
+        workers, points,
+        [&pointAt](std::int64_t first, std::int64_t size, std::vector<SweepPoint>& out) {
+            for (std::int64_t k = 0; k < size; ++k) out.push_back(pointAt(static_cast<std::size_t>(first + k)));
+        },
+        blocks);
 }
 
 }  // namespace common

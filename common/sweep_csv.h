@@ -23,18 +23,21 @@ void AppendPointLine(std::string& out, const SweepPoint& point, char separator, 
 // Appends one point's CSV line, line end included.
 void AppendSweepCsvLine(std::string& out, const SweepPoint& point);
 
-// The size of the pieces WriteSweepCsv hands on: large enough for few writes,
-// small enough that a million points never sit in memory as text.
-constexpr std::size_t kSweepCsvChunk = std::size_t{1} << 16;
-
 // Gives the point with the given index, 0 <= index < count.
 using SweepPointAt = std::function<SweepPoint(std::size_t index)>;
-// Takes the next piece of the text; throws to abandon the writing.
-using CsvTextSink = std::function<void(std::string_view text)>;
+// Takes the next piece of the text, and how many points the text handed on
+// so far holds; throws to abandon the writing.
+using CsvTextSink = std::function<void(std::string_view text, std::size_t pointsWritten)>;
 
 // Writes the header and the lines of points 0 … count-1 in that order to the
-// sink, in pieces of about kSweepCsvChunk characters (the last may be shorter).
-// An error thrown by pointAt or the sink ends the writing and passes on.
+// sink: the header, then the lines of each block of kSweepBlockPoints points
+// as one piece. The text is made as linesweep --csv makes it: a long list
+// (kParallelSweepFrom points or more) on SweepJobs() threads, a few blocks
+// ahead of the sink, which takes them in order on the calling thread; so
+// memory does not grow with the count. `pointAt` is then called on several
+// threads at once and may only read what it shares. An error thrown by
+// pointAt ends the writing after the lines before that point; one thrown by
+// the sink ends it at once; either passes on.
 void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvTextSink& sink);
 
 }  // namespace common

@@ -76,7 +76,7 @@ QString ClassicFamily() {
 void SetErrorPresenter(ErrorPresenter presenter) { Presenter() = std::move(presenter); }
 
 void ShowError(const std::exception& error) {
-    const QString text = QString::fromStdString(common::ErrorBoxText(error.what()));
+    const QString text = QString::fromStdString(common::ErrorBoxText(common::ErrorMessage(error)));
     const QString title = ApplicationTitle();
     if (Presenter())
         Presenter()(text, title);

@@ -21,7 +21,8 @@ using ErrorPresenter = std::function<void(const QString& text, const QString& ti
 // modal box). An empty function restores the default box.
 void SetErrorPresenter(ErrorPresenter presenter);
 
-// Shows the error: its message with the box's full-stop rule, titled with
+// Shows the error: its message (common::ErrorMessage: a sentence, also for
+// the standard library's errors) with the box's full-stop rule, titled with
 // ApplicationTitle(). The default is a modal box with the stop icon and one OK
 // button; afterwards the window that was active gets its focus back.
 void ShowError(const std::exception& error);

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "qtshared/app/calc_application.h"
 
@@ -58,7 +59,7 @@ bool IsInput(QEvent::Type type) {
 
 void SetRunProgressTiming(RunProgressTiming timing) { Timing() = timing; }
 
-RunProgress::RunProgress() = default;
+RunProgress::RunProgress(QString label) : label_(std::move(label)) {}
 
 RunProgress::~RunProgress() {
     stop();
@@ -77,6 +78,21 @@ void RunProgress::start() {
 }
 
 void RunProgress::check() {
+    watch();
+    if (running_ && cancelled_) throw RunCancelled();
+}
+
+bool RunProgress::goOn() noexcept {
+    try {
+        watch();
+    } catch (...) {
+        // Nothing the windows do meanwhile may end the task from here.
+        cancelled_ = true;
+    }
+    return !(running_ && cancelled_);
+}
+
+void RunProgress::watch() {
     if (!running_) return;
     const qint64 now = clock_.elapsed();
     if (!dialog_) {
@@ -88,12 +104,11 @@ void RunProgress::check() {
         updateShare();
         takeEvents();
     }
-    if (cancelled_) throw RunCancelled();
 }
 
 void RunProgress::show() {
     longRun_ = true;
-    dialog_ = new QProgressDialog(QStringLiteral("Расчет…"), QStringLiteral("Отмена"), 0, kShareSteps, owner_);
+    dialog_ = new QProgressDialog(label_, QStringLiteral("Отмена"), 0, kShareSteps, owner_);
     dialog_->setWindowTitle(ApplicationTitle());
     // Shown and closed here, not by the dialog's own timer or at 100 %.
     dialog_->setMinimumDuration(0);
@@ -116,6 +131,11 @@ void RunProgress::show() {
 
 void RunProgress::updateShare() {
     if (!dialog_) return;
+    if (expected_ <= 0) {
+        dialog_->setRange(0, 0);  // a busy bar: the share is not known
+        return;
+    }
+    if (dialog_->maximum() != kShareSteps) dialog_->setRange(0, kShareSteps);
     const std::int64_t expected = std::max<std::int64_t>(expected_, 1);
     const std::int64_t done = std::min(delivered_, expected);
     dialog_->setValue(static_cast<int>(done * kShareSteps / expected));

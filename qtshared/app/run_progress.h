@@ -7,10 +7,12 @@
 // dropped, so that nothing the user pressed during the run is replayed after
 // it. Cancelling ("Отмена", Esc, or closing the program's main window) makes
 // the next check throw RunCancelled, which ends the calculation at the point
-// just delivered, as a calculation error would, but quietly.
+// just delivered, as a calculation error would, but quietly. Other long tasks
+// (saving, copying) show the same dialog through LongTask (long_task.h).
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <chrono>
 #include <cstdint>
@@ -38,17 +40,29 @@ void SetRunProgressTiming(RunProgressTiming timing);
 class RunProgress final : public QObject {
     Q_OBJECT
 public:
-    RunProgress();
+    // `label` is the dialog's text.
+    explicit RunProgress(QString label = QStringLiteral("Расчет…"));
     ~RunProgress() override;
 
     // A run begins: the clock starts and nothing is shown yet.
     void start();
-    // The number of points the run will deliver, for the share done.
+    // The number of points the run will deliver, for the share done; while
+    // it is not known (0), the dialog shows only that work goes on.
     void expect(std::int64_t count) { expected_ = count; }
     // One point delivered. Throws RunCancelled once the run is cancelled.
     void pointDelivered() {
         if ((++delivered_ & (kCheckEvery - 1)) == 0) check();
     }
+    // `done` of the expected count reached. Throws RunCancelled once the
+    // task is cancelled.
+    void reach(std::int64_t done) {
+        delivered_ = done;
+        check();
+    }
+    // The same check without the share: false once the task is cancelled,
+    // for work that must not throw (inside a writer that Qt or a C library
+    // calls back).
+    bool goOn() noexcept;
     // The calculation has ended: the dialog goes.
     void stop();
     // After the views have taken the run's points: the input that arrived
@@ -65,11 +79,13 @@ private:
     static constexpr std::int64_t kCheckEvery = 256;  // a power of two
 
     void check();
+    void watch();
     void show();
     void takeEvents();
     void updateShare();
     bool partOfDialog(QObject* object) const;
 
+    QString label_;
     QElapsedTimer clock_;
     std::int64_t expected_ = 0;
     std::int64_t delivered_ = 0;

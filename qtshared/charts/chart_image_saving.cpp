@@ -68,7 +68,7 @@ void WriteChartImage(QChartView& view, const QString& path, ImageFormat format) 
 }
 
 bool SaveChartImage(QChartView& view, const QString& path) {
-    return SaveShowingFailure([&] { WriteChartImage(view, path, ImageFormatOf(path)); });
+    return SaveShowingFailure(path, [&] { WriteChartImage(view, path, ImageFormatOf(path)); });
 }
 
 QAction* AddSaveImageAction(QMenu& menu, QChartView& view) {

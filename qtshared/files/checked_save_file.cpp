@@ -3,6 +3,7 @@
 #include "qtshared/files/result_saving.h"
 
 #include "common/platform.h"
+#include "qtshared/app/long_task.h"
 
 namespace qtshared {
 namespace {
@@ -57,6 +58,7 @@ void CheckedSaveFile::fail(const QString& reason) {
         file_.commit();
     }
     if (isOpen()) QIODevice::close();
+    if (cancelled_) throw RunCancelled();
     throw SaveError(QStringLiteral("Cannot save '%1': %2").arg(file_.fileName(), reason).toStdString());
 }
 
@@ -64,6 +66,8 @@ qint64 CheckedSaveFile::readData(char*, qint64) { return -1; }
 
 qint64 CheckedSaveFile::writeData(const char* data, qint64 size) {
     if (!failure_.isEmpty()) return -1;
+    // A large piece goes out as it is, after what is held: no copy.
+    if (held_.isEmpty() && size >= kHeldBytes) return writeOut(data, size) ? size : -1;
     held_.append(data, size);
     if (held_.size() >= kHeldBytes && !writeHeld()) return -1;
     return size;
@@ -95,6 +99,12 @@ bool CheckedSaveFile::writeOut(const char* data, qint64 size) {
         }
         data += written;
         size -= written;
+    }
+    if (LongTask* task = LongTask::current(); task && !task->goOn()) {
+        cancelled_ = true;
+        failure_ = QStringLiteral("cancelled");
+        setErrorString(failure_);
+        return false;
     }
     return true;
 }

@@ -7,6 +7,10 @@
 // "Unknown error" instead of the system's reason. Here every write is
 // checked, the last bytes are written before the commit, and any failure
 // removes the temporary file, keeps the old target and says why.
+//
+// Inside a LongTask (long_task.h) each piece written keeps the windows alive;
+// once the user cancels, the next write fails, and the commit or the next
+// check throws RunCancelled after removing the temporary file.
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
@@ -25,7 +29,8 @@ public:
     explicit CheckedSaveFile(const QString& path);
     ~CheckedSaveFile() override;
 
-    // Creates the temporary file. Throws SaveError.
+    // Creates the temporary file. Throws SaveError (std::bad_alloc when the
+    // memory for it cannot be had).
     void openForWriting();
 
     // Writes what is still held, then renames the temporary file into place.
@@ -34,7 +39,8 @@ public:
     void commit();
 
     // Throws SaveError, after removing the temporary file, when a write has
-    // failed: writing more would be in vain.
+    // failed: writing more would be in vain; RunCancelled when the task was
+    // cancelled.
     void throwIfFailed();
 
     // Why the first failed write failed; empty while none has.
@@ -60,6 +66,7 @@ private:
     QSaveFile file_;
     QByteArray held_;
     QString failure_;
+    bool cancelled_ = false;
 };
 
 }  // namespace qtshared

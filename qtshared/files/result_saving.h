@@ -17,13 +17,22 @@ class SaveError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The points as CSV text, the same bytes as linesweep --csv. Throws SaveError;
-// an error of the point source ends the writing too and passes on as it is.
+// The points as CSV text, the same bytes as linesweep --csv, made as it makes
+// them (on several threads, block by block) and written as they are made.
+// Inside a LongTask it reports the points written and stops when cancelled
+// (RunCancelled). Throws SaveError; an error of the point source ends the
+// writing too and passes on as it is.
 void WriteSweepCsvFile(const PointSource& points, const QString& path);
 
-// Runs a user's save command under a busy cursor; a failure is shown in the
-// error box and nothing else changes. True when the file was written.
-bool SaveShowingFailure(const std::function<void()>& write);
+// The error box's sentence when memory runs out while saving `path`: it
+// says so and that the old file, if any, is kept.
+QString SaveOutOfMemoryText(const QString& path);
+
+// Runs a user's save command of `path` as a long task (LongTask: progress,
+// "Отмена") under a busy cursor. A failure is shown in the error box and
+// nothing else changes; a cancel ends it quietly; memory that runs out is
+// said so (SaveOutOfMemoryText). True when the file was written.
+bool SaveShowingFailure(const QString& path, const std::function<void()>& write);
 
 // WriteSweepCsvFile as a user's command.
 bool SaveSweepCsvFile(const PointSource& points, const QString& path);

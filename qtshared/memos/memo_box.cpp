@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "qtshared/app/long_task.h"
+
 namespace qtshared {
 namespace {
 
@@ -188,6 +190,9 @@ void MemoBox::ensureVisible(qsizetype row) {
         verticalScrollBar()->setValue(Row(row - visible + 1));
 }
 
+// Lines between two reports to a long task (a power of two).
+constexpr qsizetype kLinesPerReport = 4096;
+
 QString MemoBox::selectedText() const {
     // The selection as row intervals (Ctrl+A gives one), in order, joined.
     std::vector<std::pair<qsizetype, qsizetype>> spans;
@@ -200,15 +205,17 @@ QString MemoBox::selectedText() const {
         rows += std::max<qsizetype>(0, bottom + 1 - std::max(top, next));
         next = std::max(next, bottom + 1);
     }
+    LongTask* task = LongTask::current();
+    if (task) task->expect(rows);
     QString text;
     text.reserve(rows * 20);  // a typical number line and its line break
-    bool firstLine = true;
+    qsizetype made = 0;
     next = 0;
     for (const auto& [top, bottom] : spans) {
         for (qsizetype row = std::max(top, next); row <= bottom; ++row) {
-            if (!firstLine) text.append(u'\n');
-            firstLine = false;
+            if (made > 0) text.append(u'\n');
             model_->appendLineTo(row, text);
+            if ((++made & (kLinesPerReport - 1)) == 0 && task) task->reach(made);
         }
         next = std::max(next, bottom + 1);
     }

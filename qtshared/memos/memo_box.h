@@ -66,7 +66,8 @@ public:
     // Selects every line, or all the text of the open line editor.
     void selectAll();
     // The selected lines in order, joined by "\n" (what Ctrl+C copies),
-    // written straight into one string.
+    // written straight into one string. Inside a LongTask it reports the
+    // lines made and stops when cancelled (RunCancelled).
     QString selectedText() const;
 
     // The line editor while a line is open in it, else nullptr.
@@ -78,6 +79,8 @@ public:
     // The commands of the menu and the keys. They work on the line editor's
     // text while it is open, on whole lines otherwise; all but copy() do
     // nothing in a read-only box.
+    // Many lines copy as a long task: progress, "Отмена", and the clipboard
+    // left as it was when cancelled or when memory runs out.
     void copy();
     void cut();
     void paste();
@@ -127,6 +130,7 @@ private:
     void followRowChanges();
 
     // memo_box_editing.cpp
+    bool copyLines();
     void startEditing(qsizetype row, const QString& text);
     void finishEditing(bool keep);
     void closeEditor();

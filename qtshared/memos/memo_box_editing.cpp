@@ -10,9 +10,13 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "qtshared/app/handler_connection.h"
+#include "qtshared/app/long_task.h"
+#include "qtshared/app/out_of_memory.h"
 #include "qtshared/memos/memo_box.h"
 
 namespace qtshared {
@@ -33,19 +37,37 @@ QString ClipboardText() { return QApplication::clipboard()->text(); }
 
 bool MemoBox::hasSelection() const { return editor_ ? editor_->hasSelectedText() : selection_->hasSelection(); }
 
-void MemoBox::copy() {
-    if (editor_)
+void MemoBox::copy() { copyLines(); }
+
+// Many lines take a while to become text: that runs as a long task, and the
+// clipboard gets the text only when it is whole. A cancel, or memory that
+// runs out, leaves the clipboard as it was.
+bool MemoBox::copyLines() {
+    if (editor_) {
         editor_->copy();
-    else if (selection_->hasSelection())
-        QApplication::clipboard()->setText(selectedText());
+        return true;
+    }
+    if (!selection_->hasSelection()) return false;
+    bool copied = false;
+    RunHandler([&] {
+        QString text;
+        try {
+            const LongTask task(QStringLiteral("Копирование…"));
+            text = selectedText();
+        } catch (const std::bad_alloc&) {
+            throw OutOfMemory("Not enough memory to copy the selected lines; the clipboard is kept as it was");
+        }
+        QApplication::clipboard()->setText(text);
+        copied = true;
+    });
+    return copied;
 }
 
 void MemoBox::cut() {
     if (readOnly_) return;
     if (editor_) return editor_->cut();
     if (!selection_->hasSelection()) return;
-    copy();
-    removeSelectedLines();
+    if (copyLines()) removeSelectedLines();
 }
 
 void MemoBox::deleteSelection() {

@@ -12,6 +12,11 @@ namespace qtshared {
 struct PointSource {
     std::function<std::size_t()> count;
     common::SweepPointAt pointAt;
+    // Optional: fixes the points as they are now, and gives a reading of them
+    // that looks nothing up per point and may be called on several threads
+    // at once (a save makes its text on several). Without it, pointAt is
+    // called so.
+    std::function<common::SweepPointAt()> reader;
 };
 
 }  // namespace qtshared

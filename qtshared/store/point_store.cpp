@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <ranges>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,6 +35,11 @@ void PointStore::reserve(qsizetype rows) {
     if (rows <= 0 || wanted > std::numeric_limits<std::uint32_t>::max()) return;
     const std::size_t before = pieces_[0].size();
     while (capacity_ < wanted) grow();
+    // The rows of a run that does not go on where the present ones end are
+    // merged into the ascending view at endRun(): the room for that is had
+    // now too, so that a run refused for memory is refused before its first
+    // point rather than after its last.
+    if (size_ > 0) order_.reserve(static_cast<std::size_t>(wanted));
     std::vector<double*> fresh;  // in the order the rows fill them
     for (std::size_t k = before; k < pieces_[0].size(); ++k)
         for (const std::vector<Piece>& column : pieces_) fresh.push_back(column[k].get());
@@ -102,27 +105,20 @@ void PointStore::endRun() {
     // rows in order: no permutation at all. Otherwise the new rows, sorted
     // stably, are merged after equal frequencies already present.
     if (!ascending_) {
+        // The new rows, sorted stably, go after the present ones in order_
+        // (within the room reserve() had, where it was called), then the two
+        // runs are merged in place: no second copy of the whole view.
         const auto before = [this](std::uint32_t a, std::uint32_t b) { return xBefore(a, b); };
-        const auto newRows = std::views::iota(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(size_));
-        const auto presentRows = std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(first));
-        decltype(order_) merged;
-        merged.reserve(static_cast<std::size_t>(size_));
-        const auto mergeWith = [&](const auto& run) {
-            // std::merge takes equal elements from its first range first.
-            if (order_.empty())
-                std::merge(presentRows.begin(), presentRows.end(), run.begin(), run.end(), std::back_inserter(merged),
-                           before);
-            else
-                std::merge(order_.begin(), order_.end(), run.begin(), run.end(), std::back_inserter(merged), before);
-        };
-        if (runAscending_) {
-            mergeWith(newRows);
-        } else {
-            decltype(order_) run(newRows.begin(), newRows.end());
-            std::stable_sort(run.begin(), run.end(), before);
-            mergeWith(run);
-        }
-        order_.swap(merged);
+        order_.reserve(static_cast<std::size_t>(size_));
+        if (order_.empty())
+            for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(first); ++row) order_.push_back(row);
+        for (auto row = static_cast<std::uint32_t>(first); row < static_cast<std::uint32_t>(size_); ++row)
+            order_.push_back(row);
+        const auto present = order_.begin() + static_cast<std::ptrdiff_t>(first);
+        if (!runAscending_) std::stable_sort(present, order_.end(), before);
+        // Both keep equal rows in their order and take those of the first
+        // range first, as std::merge does.
+        std::inplace_merge(order_.begin(), present, order_.end(), before);
     }
     ordered_ = size_;
     runAscending_ = true;

@@ -13,7 +13,11 @@ PointSource StorePoints(std::function<const PointStore*()> storeNow) {
                 const PointStore* store = storeNow();
                 return store ? static_cast<std::size_t>(store->size()) : 0;
             },
-            [storeNow](std::size_t index) { return StoredSweepPoint(*storeNow(), static_cast<qsizetype>(index)); }};
+            [storeNow](std::size_t index) { return StoredSweepPoint(*storeNow(), static_cast<qsizetype>(index)); },
+            [storeNow]() -> common::SweepPointAt {
+                const PointStore* store = storeNow();
+                return [store](std::size_t index) { return StoredSweepPoint(*store, static_cast<qsizetype>(index)); };
+            }};
 }
 
 PointSource StorePointSource(const PointStore& store) {

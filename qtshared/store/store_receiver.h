@@ -3,19 +3,25 @@
 // summary values straight into their labels. The views that read the store
 // are told when the run ends, also when it ends with an error or is cancelled,
 // so what was delivered stays shown. A long run shows its progress and can be
-// cancelled (RunProgress).
+// cancelled (RunProgress). A run that cannot get memory for its points ends
+// with OutOfMemory, whose sentence says that the points delivered stay.
 #include <QList>
 
 #include <cstdint>
+#include <new>
 #include <utility>
 
 #include "qtshared/store/point_store.h"
+#include "qtshared/app/out_of_memory.h"
 #include "qtshared/app/run_progress.h"
 #include "common/sweep_receiver.h"
 
 class QLabel;
 
 namespace qtshared {
+
+inline constexpr char kRunOutOfMemory[] =
+    "Not enough memory for the calculation's points; the points delivered before stay shown";
 
 class StoreReceiver : public common::LineReceiver {
 public:
@@ -37,17 +43,22 @@ public:
 
     // Runs `calculation` (which hands its outputs to this receiver), then tells
     // the views; a calculation error, or RunCancelled, goes on to the caller
-    // after that.
+    // after that. Memory that cannot be had, for the store the count asks for
+    // before the first point or later, ends the run with OutOfMemory.
     template <class Calculation>
     void run(Calculation&& calculation) {
         progress_.start();
         try {
-            std::forward<Calculation>(calculation)();
-        } catch (...) {
+            try {
+                std::forward<Calculation>(calculation)();
+            } catch (...) {
+                finishRun();
+                throw;
+            }
             finishRun();
-            throw;
+        } catch (const std::bad_alloc&) {
+            throw OutOfMemory(kRunOutOfMemory);
         }
-        finishRun();
     }
 
 private:

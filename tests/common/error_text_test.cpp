@@ -1,6 +1,9 @@
 // What the error box shows, the application title, and the error class tree.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -45,6 +48,23 @@ TEST(ErrorBoxText, ConversionErrorKeepsTheBlanksOfTheField) {
     } catch (const common::Exception& e) {
         EXPECT_EQ(ErrorBoxText(e.message()), "' 1,5 ' is not a valid floating point value.");
     }
+}
+
+// The standard library's errors that carry only a class name get a sentence;
+// messages that are sentences pass unchanged.
+TEST(ErrorMessage, EveryErrorIsSaidInASentence) {
+    struct NoMessage : std::exception {
+        const char* what() const noexcept override { return ""; }
+    };
+    const std::string memory = "Not enough memory to finish the command; everything done before it is kept";
+    EXPECT_EQ(common::ErrorMessage(std::bad_alloc()), memory);
+    EXPECT_EQ(common::ErrorMessage(std::bad_array_new_length()), memory);
+    EXPECT_EQ(common::ErrorMessage(std::bad_function_call()),
+              "The command ended on an unexpected error (bad_function_call)");
+    EXPECT_EQ(common::ErrorMessage(NoMessage()), "The command ended on an unexpected error");
+    EXPECT_EQ(common::ErrorMessage(common::EOverflow()), "Floating point overflow");
+    EXPECT_EQ(common::ErrorMessage(std::runtime_error("Cannot save 'a.csv': No space left on device")),
+              "Cannot save 'a.csv': No space left on device");
 }
 
 TEST(ApplicationTitle, NameWithoutFolderAndExtensionCapitalised) {

@@ -6,11 +6,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/sweep_points.h"
 #include "tests/common/separator_guard.h"
 #include "linesweep/sweep_output.h"
 
@@ -91,40 +93,50 @@ TEST(SweepCsv, EqualsTheLinesweepCsvForEveryValueAndSeparator) {
     }
 }
 
-// A sweep long enough for several pieces, with the frequency rising as in a sweep.
+// A sweep long enough to be made on several threads, with the frequency
+// rising as in a sweep.
 std::vector<common::SweepPoint> LongSweep() {
     std::vector<common::SweepPoint> points;
     double f = 1.5e9;
-    for (int k = 0; k < 5000; ++k) {
+    for (std::int64_t k = 0; k < common::kParallelSweepFrom + 3000; ++k) {
         points.push_back({f, -std::sqrt(f) * 1e-7, std::fmod(f * 1e-9, 6.28)});
         f = f + 123456.789;
     }
     return points;
 }
 
-TEST(SweepCsv, StreamsTheWholeTextInBoundedPiecesInOrder) {
+// Restores the default number of sweep threads.
+struct JobsGuard {
+    explicit JobsGuard(int jobs) { common::SetSweepJobs(jobs); }
+    ~JobsGuard() { common::SetSweepJobs(0); }
+};
+
+// On one thread and on several: the header, then one piece per block of
+// points, in order, each told how many points are written by then.
+TEST(SweepCsv, StreamsTheTextBlockByBlockInOrderOnAnyNumberOfThreads) {
     SeparatorGuard guard(',');
     const std::vector<common::SweepPoint> points = LongSweep();
     std::string expected(linesweep::CsvHeader());
     for (const common::SweepPoint& point : points)
         linesweep::AppendPointLine(expected, point, linesweep::PointFormat::Csv);
 
-    std::string written;
-    std::vector<std::size_t> pieces;
-    common::WriteSweepCsv(
-        points.size(), [&](std::size_t index) { return points.at(index); },
-        [&](std::string_view text) {
-            pieces.push_back(text.size());
-            written += text;
-        });
-    EXPECT_TRUE(written == expected);  // not EXPECT_EQ: a failure would print 200 kB
-    // The text is handed on as it grows, never held whole; each piece ends at a line end.
-    ASSERT_GT(expected.size(), 2 * common::kSweepCsvChunk);
-    std::size_t end = 0;
-    for (const std::size_t size : pieces) {
-        EXPECT_LE(size, common::kSweepCsvChunk + 100);
-        end += size;
-        EXPECT_EQ(written.substr(end - 2, 2), "\r\n");
+    for (const int jobs : {1, 3}) {
+        const JobsGuard jobsGuard(jobs);
+        std::string written;
+        std::vector<std::size_t> sizes, counts;
+        common::WriteSweepCsv(
+            points.size(), [&](std::size_t index) { return points.at(index); },
+            [&](std::string_view text, std::size_t pointsWritten) {
+                sizes.push_back(text.size());
+                counts.push_back(pointsWritten);
+                written += text;
+            });
+        EXPECT_TRUE(written == expected) << jobs;  // not EXPECT_EQ: a failure would print megabytes
+        const std::size_t blocks = (points.size() + common::kSweepBlockPoints - 1) / common::kSweepBlockPoints;
+        ASSERT_EQ(counts.size(), 1 + blocks) << jobs;
+        EXPECT_EQ(sizes[0], linesweep::CsvHeader().size());
+        for (std::size_t b = 0; b <= blocks; ++b)
+            EXPECT_EQ(counts[b], std::min(points.size(), b * common::kSweepBlockPoints)) << jobs << " " << b;
     }
 }
 
@@ -132,20 +144,30 @@ TEST(SweepCsv, NoPointsGiveTheHeaderAlone) {
     std::string written;
     common::WriteSweepCsv(
         0, [](std::size_t) -> common::SweepPoint { throw std::logic_error("no point may be asked for"); },
-        [&](std::string_view text) { written += text; });
+        [&](std::string_view text, std::size_t) { written += text; });
     EXPECT_EQ(written, "f_Hz,amplitude,phase_rad\r\n");
 }
 
-TEST(SweepCsv, AnErrorOfThePointSourceEndsTheWriting) {
-    std::string written;
-    const auto failAtThird = [](std::size_t index) -> common::SweepPoint {
-        if (index == 2) throw std::runtime_error("gone");
-        return {1e9 + static_cast<double>(index), 0, 0};
-    };
-    EXPECT_THROW(common::WriteSweepCsv(5, failAtThird, [&](std::string_view text) { written += text; }),
-                 std::runtime_error);
-    // What was formatted before the error had not yet filled a piece: nothing went out.
-    EXPECT_EQ(written, "");
+// The lines before the failing point are handed on, then the error, however
+// many threads make the text; nothing after it.
+TEST(SweepCsv, AnErrorOfThePointSourceEndsTheWritingAfterThePointsBeforeIt) {
+    const std::vector<common::SweepPoint> points = LongSweep();
+    const std::size_t failAt = 2 * common::kSweepBlockPoints + 17;
+    std::string expected(linesweep::CsvHeader());
+    for (std::size_t k = 0; k < failAt; ++k)
+        linesweep::AppendPointLine(expected, points[k], linesweep::PointFormat::Csv);
+    for (const int jobs : {1, 3}) {
+        const JobsGuard jobsGuard(jobs);
+        std::string written;
+        const auto failing = [&](std::size_t index) -> common::SweepPoint {
+            if (index == failAt) throw std::runtime_error("gone");
+            return points.at(index);
+        };
+        EXPECT_THROW(
+            common::WriteSweepCsv(points.size(), failing, [&](std::string_view text, std::size_t) { written += text; }),
+            std::runtime_error);
+        EXPECT_TRUE(written == expected) << jobs;
+    }
 }
 
 }  // namespace

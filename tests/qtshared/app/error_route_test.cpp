@@ -111,14 +111,18 @@ TEST_F(ErrorRouteTest, QueuedCallsAndStandardErrorsTakeTheSameRoute) {
         &target, [] { throw common::EConvertError(""); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         &target, [] { throw std::runtime_error("bad things."); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &target, [] { throw std::bad_alloc(); }, Qt::QueuedConnection);
     bool ranAfter = false;
     QMetaObject::invokeMethod(
         &target, [&] { ranAfter = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(shown.size(), 2);
+    ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0].text, "'' is not a valid floating point value.");
     EXPECT_EQ(shown[1].text, "bad things.");
+    // Never a bare class name ("std::bad_alloc").
+    EXPECT_EQ(shown[2].text, "Not enough memory to finish the command; everything done before it is kept.");
     EXPECT_TRUE(ranAfter);
 }
 

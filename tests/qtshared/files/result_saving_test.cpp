@@ -27,6 +27,7 @@
 #include "qtshared/app/calc_application.h"
 #include "common/decimal_separator.h"
 #include "common/sweep_csv.h"
+#include "common/sweep_points.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void WriteContents(const QString& path, const QByteArray& bytes) {
 }
 
 PointSource SourceOf(const std::vector<common::SweepPoint>& points) {
-    return {[&points] { return points.size(); }, [&points](std::size_t index) { return points.at(index); }};
+    return {[&points] { return points.size(); }, [&points](std::size_t index) { return points.at(index); }, {}};
 }
 
 // A folder of one's own for the files of one test, and the error boxes shown.
@@ -270,12 +271,13 @@ TEST_F(ResultSavingTest, FailedSaveShowsTheFileAndTheReasonAndLeavesNoFile) {
 // left, and the box tells why.
 TEST_F(ResultSavingTest, InterruptedSaveKeepsTheOldFileAndLeavesNoTemporaryOne) {
     WriteContents(pathOf("points.csv"), "old\r\n");
-    const std::size_t failAt = 3 * common::kSweepCsvChunk / 20;
+    const std::size_t failAt = 3 * common::kSweepBlockPoints + 5;
     const PointSource failing = {[] { return std::size_t{1000000}; },
                                  [failAt](std::size_t index) -> common::SweepPoint {
                                      if (index == failAt) throw std::runtime_error("The points are gone");
                                      return {1e9 + static_cast<double>(index) * 0.125, -1.0 / 3, 0.1};
-                                 }};
+                                 },
+                                 {}};
 
     EXPECT_FALSE(qtshared::SaveSweepCsvFile(failing, pathOf("points.csv")));
     EXPECT_EQ(shown, QStringList{"The points are gone."});

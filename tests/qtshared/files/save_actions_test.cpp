@@ -54,7 +54,7 @@ protected:
     }
 
     qtshared::PointSource source() {
-        return {[this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }};
+        return {[this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }, {}};
     }
     QByteArray contents(const QString& name) const {
         QFile file(folder.filePath(name));

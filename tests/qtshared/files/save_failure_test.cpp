@@ -57,8 +57,8 @@ protected:
 
     bool save(Kind kind, const QString& path) {
         if (kind == Kind::Csv) {
-            const qtshared::PointSource source = {[this] { return points.size(); },
-                                                  [this](std::size_t index) { return points.at(index); }};
+            const qtshared::PointSource source = {
+                [this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }, {}};
             return qtshared::SaveSweepCsvFile(source, path);
         }
         return qtshared::SaveChartImage(view, path);
