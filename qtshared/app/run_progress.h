@@ -49,6 +49,12 @@ public:
     void pointDelivered() {
         if ((++delivered_ & (kCheckEvery - 1)) == 0) check();
     }
+    // Several points delivered at once.
+    void pointsDelivered(std::int64_t count) {
+        const std::int64_t before = delivered_;
+        delivered_ += count;
+        if (delivered_ / kCheckEvery != before / kCheckEvery) check();
+    }
     // The calculation has ended: the dialog goes.
     void stop();
     // After the views have taken the run's points: the input that arrived
