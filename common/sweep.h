@@ -49,8 +49,8 @@ bool AnyPointFails(FrequencyChain chain, std::int64_t count, PointAt& pointAt) {
 //
 // The chain of frequencies is walked to its end before any point is
 // delivered (on a long sweep the workers compute meanwhile), so the count is
-// exact and goes to the receiver's expectPoints before the first point. The bound, `limit`
-// points (at least 1):
+// exact and goes to the receiver's expectPoints before the first point. The
+// bound, `limit` points (at least 1):
 // - a step that leaves f unchanged ends the sweep after that point, without
 //   error;
 // - an upward sweep with more points than the limit is refused before its
