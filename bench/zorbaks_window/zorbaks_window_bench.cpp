@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -78,6 +80,13 @@ struct Times {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// CPU time the system spent for the process, zeroing fresh pages among it.
+double SystemSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
 
 double CpuSeconds() {
@@ -158,7 +167,7 @@ int main(int argc, char** argv) {
         windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(count));
 
         constexpr int kRounds = 5;
-        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu, windowWall, windowCpu, clickCpu;
+        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu, windowWall, windowCpu, windowSystem, clickCpu;
         double peak = 0;
         for (int round = 0; round < kRounds; ++round) {
             oneCoreWall.push_back(arithmetic(1).wall);
@@ -170,10 +179,12 @@ int main(int argc, char** argv) {
             QElapsedTimer wall;
             wall.start();
             const double cpuStart = CpuSeconds();
+            const double systemStart = SystemSeconds();
             button("Button1")->click();
             clickCpu.push_back(CpuSeconds() - cpuStart);
             paint();
             windowCpu.push_back(CpuSeconds() - cpuStart);
+            windowSystem.push_back(SystemSeconds() - systemStart);
             windowWall.push_back(static_cast<double>(wall.nsecsElapsed()) * 1e-9);
             peak = std::max(peak, StatusMiB("VmHWM"));
             if (round + 1 < kRounds) reset();
@@ -216,8 +227,8 @@ int main(int argc, char** argv) {
         std::printf("  arithmetic only, %d cores   %.3f s wall, %.3f s CPU\n", common::SweepJobs(), allCores,
                     allCoresCpuSeconds);
         std::printf("  window: Button1Click       %.3f s CPU\n", runSeconds);
-        std::printf("  window: + first paint      %.3f s wall, %.3f s CPU (%.2fx the bare run)\n", wallSeconds,
-                    windowSeconds, windowSeconds / bareSeconds);
+        std::printf("  window: + first paint      %.3f s wall, %.3f s CPU (%.2fx the bare run), %.3f s of it system\n",
+                    wallSeconds, windowSeconds, windowSeconds / bareSeconds, Median(windowSystem));
         std::printf("  window / all-core arithmetic   %.2fx wall, %.2fx CPU\n", wallSeconds / allCores,
                     windowSeconds / allCoresCpuSeconds);
         std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCore);
