@@ -43,11 +43,6 @@ int WriteAll(int descriptor, std::string_view bytes) noexcept;
 // large store is emptied.
 void* MapLargeMemory(std::size_t bytes);
 void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept;
-// Has the system back such memory now, rather than page by page as it is
-// first written: on Linux it zeroes and maps the pages at once. The contents
-// stay as they are, so another thread may write to the memory meanwhile.
-// Does nothing where the system offers no such call.
-void PopulateLargeMemory(void* memory, std::size_t bytes) noexcept;
 
 // Forces what was written to an open file (a C file descriptor) onto its
 // disk. Returns 0, or the system's error number when the disk reports a

@@ -75,17 +75,6 @@ void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept {
     if (memory) munmap(memory, bytes);
 }
 
-void PopulateLargeMemory(void* memory, std::size_t bytes) noexcept {
-#ifdef MADV_POPULATE_WRITE
-    // Linux 5.14 and later; an older kernel refuses, and the pages then come
-    // at first touch as before.
-    madvise(memory, bytes, MADV_POPULATE_WRITE);
-#else
-    (void)memory;
-    (void)bytes;
-#endif
-}
-
 int SyncToDisk(int descriptor) noexcept {
     if (fsync(descriptor) == 0) return 0;
     // A file system that delays its writes (network, quotas, delayed

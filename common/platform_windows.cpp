@@ -86,9 +86,6 @@ void UnmapLargeMemory(void* memory, std::size_t) noexcept {
     if (memory) VirtualFree(memory, 0, MEM_RELEASE);
 }
 
-// Committed pages are zeroed at first touch; nothing asks for that earlier.
-void PopulateLargeMemory(void*, std::size_t) noexcept {}
-
 int SyncToDisk(int) noexcept {
     // NTFS reports a full disk at the write itself.
     return 0;

@@ -25,42 +25,15 @@ public:
 
 namespace detail {
 
-// How a chain of frequencies ends within a limit.
-struct ChainLength {
-    std::int64_t points = 0;          // at most the limit
-    bool goesOn = false;              // it has more than `limit` points
-    std::exception_ptr error;         // the step after the last point failed
-    std::vector<Stored> blockStarts;  // every kSweepBlockPoints-th frequency
-};
-
-// Walks the chain to its end, to the limit, or to a failing step.
-inline ChainLength MeasureChain(FrequencyChain chain, std::int64_t limit) {
-    ChainLength length;
-    for (std::int64_t points = 1;; ++points) {
-        if ((points - 1) % kSweepBlockPoints == 0) length.blockStarts.push_back(chain.frequency());
-        length.points = points;
-        try {
-            if (!chain.advance()) return length;
-        } catch (const Exception&) {
-            length.error = std::current_exception();
-            return length;
-        }
-        if (points >= limit) {
-            length.goesOn = true;
-            return length;
-        }
-    }
-}
-
 // Whether one of the first `count` points of the chain fails; computes them
 // without delivering any.
 template <class PointAt>
-bool AnyPointFails(FrequencyChain chain, const std::vector<Stored>& blockStarts, std::int64_t count, PointAt& pointAt) {
-    struct : SweepReceiver {
-        void takePoint(const SweepPoint&) override {}
-    } nothing;
+bool AnyPointFails(FrequencyChain chain, std::int64_t count, PointAt& pointAt) {
     try {
-        SweepPoints(chain, blockStarts, count, pointAt, nothing);
+        for (std::int64_t k = 0; k < count; ++k) {
+            if (k > 0) chain.advance();
+            static_cast<void>(pointAt(chain.frequency()));
+        }
     } catch (const Exception&) {
         return true;
     }
@@ -74,9 +47,10 @@ bool AnyPointFails(FrequencyChain chain, const std::vector<Stored>& blockStarts,
 // receiver takes the points in order. A calculation error thrown by pointAt
 // or by the step ends the sweep there; the points before it are delivered.
 //
-// The chain of frequencies is walked first, so the count is exact and goes to
-// the receiver's expectPoints before the first point. The bound, `limit`
-// points (at least 1):
+// The chain of frequencies is walked to its end before any point is
+// delivered (on a long sweep the workers compute meanwhile), so the count is
+// exact and goes to the receiver's expectPoints before the first point. The
+// bound, `limit` points (at least 1):
 // - a step that leaves f unchanged ends the sweep after that point, without
 //   error;
 // - an upward sweep with more points than the limit is refused before its
@@ -88,11 +62,38 @@ bool AnyPointFails(FrequencyChain chain, const std::vector<Stored>& blockStarts,
 template <class PointAt>
 void SweepBand(Stored fmin, Stored step, Stored fmax, std::int64_t limit, PointAt pointAt, SweepReceiver& receiver) {
     const FrequencyChain chain(fmin, step, fmax);
-    const detail::ChainLength length = detail::MeasureChain(chain, limit);
-    if (length.goesOn && step.value() > 0 && !detail::AnyPointFails(chain, length.blockStarts, limit, pointAt))
-        throw ETooManyPoints(limit);
+    const bool upward = step.value() > 0;
+    FrequencyChain walk = chain;
+    detail::ChainLength length;
+    if (SweepJobs() > 1 && limit > kParallelSweepFrom) {
+        // A chain that goes on past its first kParallelSweepFrom points is
+        // walked on while the workers compute its blocks.
+        std::vector<Stored> starts;
+        detail::WalkChain(walk, length, kParallelSweepFrom, [&](Stored f) { starts.push_back(f); });
+        if (length.goesOn) {
+            const auto compute = [&](Stored start, std::int64_t most, std::vector<SweepPoint>& points) {
+                FrequencyChain block = chain.from(start);
+                for (std::int64_t k = 0; k < most; ++k) {
+                    if (k > 0 && !block.advance()) return;
+                    points.push_back(pointAt(block.frequency()));
+                }
+            };
+            length =
+                detail::SweepInBlocks(SweepJobs(), walk, length, std::move(starts), limit, upward, compute, receiver);
+            if (length.error) std::rethrow_exception(length.error);
+            if (length.goesOn) throw ETooManyPoints(limit);
+            return;
+        }
+    } else {
+        detail::WalkChain(walk, length, limit, [](Stored) {});
+    }
+    if (length.goesOn && upward && !detail::AnyPointFails(chain, limit, pointAt)) throw ETooManyPoints(limit);
     receiver.expectPoints(length.points);
-    SweepPoints(chain, length.blockStarts, length.points, pointAt, receiver);
+    FrequencyChain points = chain;
+    for (std::int64_t k = 0; k < length.points; ++k) {
+        if (k > 0) points.advance();
+        receiver.takePoint(pointAt(points.frequency()));
+    }
     if (length.error) std::rethrow_exception(length.error);
     if (length.goesOn) throw ETooManyPoints(limit);
 }

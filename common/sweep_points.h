@@ -2,15 +2,24 @@
 // The points of a sweep, on one core or on all of them, with the same digits.
 //
 // A point depends only on its frequency, and the frequencies come from a
-// chain of additions, a few nanoseconds a point, that is walked once on the
-// calling thread to count the points. That walk notes where each block of
-// consecutive points starts; worker threads then walk each block's part of
-// the chain again from there and compute its points, each thread under the
-// floating-point control words of the numeric model; and the calling thread
-// hands the points to the receiver in point order, block by block as the
-// blocks are done, so that a window sees a long run advance. Only a few
-// blocks per worker are in flight at a time: beyond the noted starts (8 bytes
-// per block) memory does not grow with the sweep.
+// chain of additions, a few nanoseconds a point, that the calling thread
+// walks once to count the points. On a long sweep worker threads start
+// while it walks: each time the walk passes the start of a block of
+// consecutive points it notes that frequency, and a worker walks the block's
+// part of the chain again from there and computes its points, each thread
+// under the floating-point control words of the numeric model. When its walk
+// is done the calling thread computes blocks too, and hands them to the
+// receiver in point order, so that a window sees a long run advance. No point
+// reaches the receiver before the walk has ended, since the walk decides
+// whether the sweep is refused at its bound. With J jobs the sweep uses J
+// threads: the calling thread and J − 1 workers.
+//
+// A receiver takes the points one at a time (takePoint), as text made by the
+// workers (PointTextMaker), or where the workers placed them (PointPlacer).
+// The first two kinds have only a few blocks per thread in flight, so that
+// beyond the noted starts (8 bytes per block) memory does not grow with the
+// sweep; a placer keeps every point anyway, and the workers go on placing
+// while the walk runs.
 //
 // A point that fails ends the sweep at the first failing point in point
 // order, after exactly the points before it. An exception from the receiver
@@ -18,12 +27,14 @@
 // goes on. Short sweeps run on the calling thread alone, as does every sweep
 // when one job is set.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/errors.h"
 #include "common/extended.h"
 #include "common/sweep_receiver.h"
 
@@ -67,14 +78,14 @@ int SweepJobs();
 // The points of one block, and how far apart the block starts are noted.
 constexpr std::int64_t kSweepBlockPoints = 4096;
 
-// Sweeps of fewer points run on the calling thread whatever the setting:
-// below this, starting and feeding the threads costs about what they save
-// (measured with bench/sweeps on two busy cores: a coaxial sweep of 16,000
-// points took 1.1-1.2 times as long on two threads as on one, one of 32,000
-// points 0.84-1.13 times, one of 64,000 points 0.7 times).
+// Sweeps of at most this many points run on the calling thread whatever the
+// setting: below it, starting and feeding the threads costs about what they
+// save (measured with bench/sweeps on two busy cores: a coaxial sweep of
+// 16,000 points took 1.1-1.2 times as long on two threads as on one, one of
+// 32,000 points 0.84-1.13 times, one of 64,000 points 0.7 times).
 constexpr std::int64_t kParallelSweepFrom = 32768;
 
-// A receiver that deriving from this as well lets the workers make the text
+// A receiver that derives from this as well lets the workers make the text
 // of their blocks too. On a sweep in blocks the points then come only as
 // text, through takePointsText; a sweep on the calling thread still goes
 // through takePoint.
@@ -88,15 +99,73 @@ public:
     virtual void takePointsText(std::string_view text) = 0;
 };
 
+// A receiver that derives from this as well keeps a long sweep's points
+// where the threads that compute them put them, a block at a time, and is
+// then told in point order which of them are the sweep's. On a sweep in
+// blocks the points then come only this way; a sweep on the calling thread
+// still goes through takePoint. Points are numbered from the sweep's first,
+// 0.
+class PointPlacer {
+public:
+    virtual ~PointPlacer() = default;
+    // On the calling thread, before any point is placed: at most `count`
+    // points will be.
+    virtual void makeRoom(std::int64_t count) = 0;
+    // Puts points first … first + points.size() − 1. Runs on several threads
+    // at once, each call with points of its own. Points of a sweep that is
+    // refused or fails may be placed and never taken.
+    virtual void placePoints(std::int64_t first, std::span<const SweepPoint> points) = 0;
+    // On the calling thread, in point order, after expectPoints: the points
+    // of the placePoints call at `first`, `count` of them, are the sweep's
+    // next ones.
+    virtual void takePlacedPoints(std::int64_t first, std::int64_t count) = 0;
+};
+
 namespace detail {
 
-// Appends points first … first + size − 1 of the sweep to `points`, on a
-// worker; a failing point throws, and the points before it stay appended.
-using ComputePoints = std::function<void(std::int64_t first, std::int64_t size, std::vector<SweepPoint>& points)>;
+// How far a chain of frequencies has been walked within a limit.
+struct ChainLength {
+    std::int64_t points = 0;   // counted so far, at most the limit
+    bool goesOn = false;       // it has more than the limit
+    std::exception_ptr error;  // the step after the last point failed
+};
 
-// The sweep of `count` points in blocks of kSweepBlockPoints on `workers`
-// threads.
-void SweepInBlocks(int workers, std::int64_t count, const ComputePoints& compute, SweepReceiver& receiver);
+// Walks on from point number length.points, where `chain` stands, to the
+// chain's end, to `limit` points, or to a failing step. noteStart(f) hears
+// every kSweepBlockPoints-th frequency, from the first.
+template <class NoteStart>
+void WalkChain(FrequencyChain& chain, ChainLength& length, std::int64_t limit, NoteStart&& noteStart) {
+    length.goesOn = false;
+    for (std::int64_t points = length.points + 1;; ++points) {
+        if ((points - 1) % kSweepBlockPoints == 0) noteStart(chain.frequency());
+        length.points = points;
+        try {
+            if (!chain.advance()) return;
+        } catch (const Exception&) {
+            length.error = std::current_exception();
+            return;
+        }
+        if (points >= limit) {
+            length.goesOn = true;
+            return;
+        }
+    }
+}
+
+// Appends up to `most` points of the chain from its frequency `start` to
+// `points`, fewer where the chain ends; a failing point or step throws, and
+// the points before it stay appended.
+using ComputeBlock = std::function<void(Stored start, std::int64_t most, std::vector<SweepPoint>& points)>;
+
+// The rest of a sweep whose chain goes on past the `length.points` points
+// already walked, `chain` standing at the next one and `starts` holding the
+// block starts among them: walks on to `limit` points while `jobs` threads
+// (this one included) compute the blocks. Delivers the points with
+// expectPoints first, and throws the error of the first point that fails
+// after the points before it. Returns how the chain ended; an upward chain
+// that goes on past the limit (`refusable`) has then delivered nothing.
+ChainLength SweepInBlocks(int jobs, FrequencyChain chain, ChainLength length, std::vector<Stored> starts,
+                          std::int64_t limit, bool refusable, const ComputeBlock& compute, SweepReceiver& receiver);
 
 // Loads the x87 and SSE control words of the numeric model into the calling
 // thread: 64-bit significand, round to nearest, every exception masked (the
@@ -106,32 +175,4 @@ void SweepInBlocks(int workers, std::int64_t count, const ComputePoints& compute
 void UseNumericControlWords();
 
 }  // namespace detail
-
-// Computes and delivers the first `count` points of `chain` (all of which
-// the chain was found to have); `blockStarts[b]` is its frequency number
-// b · kSweepBlockPoints. `pointAt(f)` gives the point at f. On a long
-// sweep it is called on several threads at once, so it may only read what it
-// shares. Throws the error of the first point that fails, after the points
-// before it.
-template <class PointAt>
-void SweepPoints(FrequencyChain chain, const std::vector<Stored>& blockStarts, std::int64_t count, PointAt& pointAt,
-                 SweepReceiver& receiver) {
-    const int jobs = SweepJobs();
-    if (jobs <= 1 || count < kParallelSweepFrom) {
-        for (std::int64_t k = 0; k < count; ++k) {
-            if (k > 0) chain.advance();
-            receiver.takePoint(pointAt(chain.frequency()));
-        }
-        return;
-    }
-    const auto compute = [&](std::int64_t first, std::int64_t size, std::vector<SweepPoint>& points) {
-        FrequencyChain block = chain.from(blockStarts[static_cast<std::size_t>(first / kSweepBlockPoints)]);
-        for (std::int64_t k = 0; k < size; ++k) {
-            if (k > 0) block.advance();
-            points.push_back(pointAt(block.frequency()));
-        }
-    };
-    detail::SweepInBlocks(jobs, count, compute, receiver);
-}
-
 }  // namespace common

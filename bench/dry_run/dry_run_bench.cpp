@@ -84,8 +84,12 @@ int main() {
     const common::Stored fmin = common::Ext(10000000), fmax = common::Ext(8333333333.33333333333L);
     const common::Stored step = (common::Ext(fmax) + fmin) / common::Ext(10000000);
     std::int64_t counted = 0;
-    const double chain = BestMs(
-        3, [&] { counted = common::detail::MeasureChain(common::FrequencyChain(fmin, step, fmax), 10000000).points; });
+    const double chain = BestMs(3, [&] {
+        common::FrequencyChain walk(fmin, step, fmax);
+        common::detail::ChainLength length;
+        common::detail::WalkChain(walk, length, 10000000, [](common::Stored) {});
+        counted = length.points;
+    });
     std::printf("%-28s %9lld points  chain walk %9.3f ms\n", "coaxial chain, N = 1e7", static_cast<long long>(counted),
                 chain);
 }

@@ -1,9 +1,10 @@
 // The coaxial calculation run from the main window, up to the first paint of
-// the four chart windows, beside the bare calculation that formats every
-// number and throws the texts away, and beside the arithmetic alone on one
-// core (a receiver that only sums the values), the yardstick for the window
-// run's wall time; a second run without reset (its points
-// merged into the first's); then "Сброс" and the resident memory after it. CPU time and peak resident memory per point
+// the four chart windows, beside the arithmetic alone (the points computed
+// and summed, nothing kept) on one core and on all of them, the yardstick for
+// the window run: wall and CPU time, the median of five runs each. Also the
+// bare calculation that formats every number and throws the texts away; a
+// second run without reset (its points merged into the first's); then
+// "Сброс" and the resident memory after it; peak resident memory per point
 // count. Runs offscreen.
 //
 //   zorbaks_window_bench [point count text ...]     (default: 1e6 1e7)
@@ -12,10 +13,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,13 +53,41 @@ private:
     }
 };
 
-// Takes the points and only sums their values: the sweep's arithmetic alone.
-class SummingReceiver final : public common::LineReceiver {
+// Only sums the values, each block on the thread that computed it: the
+// sweep's arithmetic alone, with nothing kept and nothing waiting.
+class SummingReceiver final : public common::LineReceiver, public common::PointPlacer {
 public:
     void takeSummary(common::Summary, double) override {}
-    void takePoint(const common::SweepPoint& point) override { sum += point.frequency + point.amplitude + point.phase; }
-    double sum = 0;
+    void takePoint(const common::SweepPoint& point) override { add({&point, 1}); }
+    void makeRoom(std::int64_t) override {}
+    void placePoints(std::int64_t, std::span<const common::SweepPoint> points) override { add(points); }
+    void takePlacedPoints(std::int64_t, std::int64_t) override {}
+    std::atomic<double> sum = 0;
+
+private:
+    void add(std::span<const common::SweepPoint> points) {
+        double block = 0;
+        for (const common::SweepPoint& point : points) block += point.frequency + point.amplitude + point.phase;
+        sum += block;
+    }
 };
+
+// Wall and CPU seconds of one run.
+struct Times {
+    double wall = 0, cpu = 0;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// CPU time the system spent for the process, zeroing fresh pages among it.
+double SystemSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+}
 
 double CpuSeconds() {
     timespec now{};
@@ -110,38 +144,62 @@ int main(int argc, char** argv) {
         const double bareSeconds = CpuSeconds() - start;
 
         // The arithmetic alone, on one core and then on every core.
-        const auto arithmeticWall = [&](int jobs) {
+        const auto arithmetic = [&](int jobs) {
             common::SetSweepJobs(jobs);
             SummingReceiver sums;
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = CpuSeconds();
             calculations::RunCoaxial(fields, sums);
-            const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+            const Times times{static_cast<double>(timer.nsecsElapsed()) * 1e-9, CpuSeconds() - cpuStart};
             common::SetSweepJobs(0);
-            return sums.sum != 0 ? seconds : -1;
+            return sums.sum != 0 ? times : Times{-1, -1};
         };
-        const double oneCoreWall = arithmeticWall(1);
-        const double allCoresWall = arithmeticWall(0);
-
-        ResetPeak();
+        const auto paint = [&] {
+            QCoreApplication::processEvents();
+            for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+            windows.form1->grab();
+        };
+        const auto reset = [&] {
+            button("Button6")->click();
+            QCoreApplication::processEvents();
+        };
         windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(count));
-        QElapsedTimer wall;
-        wall.start();
-        start = CpuSeconds();
-        button("Button1")->click();
-        const double runSeconds = CpuSeconds() - start;
-        QCoreApplication::processEvents();
-        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
-        windows.form1->grab();
-        const double windowSeconds = CpuSeconds() - start;
-        const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-        const double peak = StatusMiB("VmHWM");
+
+        constexpr int kRounds = 5;
+        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu, windowWall, windowCpu, windowSystem, clickCpu;
+        double peak = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            oneCoreWall.push_back(arithmetic(1).wall);
+            const Times all = arithmetic(0);
+            allCoresWall.push_back(all.wall);
+            allCoresCpu.push_back(all.cpu);
+
+            ResetPeak();
+            QElapsedTimer wall;
+            wall.start();
+            const double cpuStart = CpuSeconds();
+            const double systemStart = SystemSeconds();
+            button("Button1")->click();
+            clickCpu.push_back(CpuSeconds() - cpuStart);
+            paint();
+            windowCpu.push_back(CpuSeconds() - cpuStart);
+            windowSystem.push_back(SystemSeconds() - systemStart);
+            windowWall.push_back(static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+            peak = std::max(peak, StatusMiB("VmHWM"));
+            if (round + 1 < kRounds) reset();
+        }
+        const double runSeconds = Median(clickCpu);
+        const double windowSeconds = Median(windowCpu);
+        const double wallSeconds = Median(windowWall);
+        const double oneCore = Median(oneCoreWall);
+        const double allCores = Median(allCoresWall);
+        const double allCoresCpuSeconds = Median(allCoresCpu);
 
         // A second run without reset: its points merge into the charts.
         start = CpuSeconds();
         button("Button1")->click();
-        QCoreApplication::processEvents();
-        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
+        paint();
         const double secondSeconds = CpuSeconds() - start;
         const double secondPeak = StatusMiB("VmHWM");
 
@@ -155,24 +213,25 @@ int main(int argc, char** argv) {
         // The same window run with the sweep on the window's thread alone,
         // for comparison, then reset again.
         common::SetSweepJobs(1);
-        wall.restart();
+        QElapsedTimer wall;
+        wall.start();
         button("Button1")->click();
-        QCoreApplication::processEvents();
-        for (QWidget* chartWindow : chartWindows) chartWindow->grab();
-        windows.form1->grab();
+        paint();
         const double oneJobWall = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
         common::SetSweepJobs(0);
-        button("Button6")->click();
-        QCoreApplication::processEvents();
+        reset();
 
-        std::printf("N = %s: %ld points\n", count.c_str(), bare.points);
+        std::printf("N = %s: %ld points; medians of %d runs\n", count.c_str(), bare.points, kRounds);
         std::printf("  bare RunCoaxial + texts    %.3f s CPU\n", bareSeconds);
-        std::printf("  arithmetic only, 1 core    %.3f s wall\n", oneCoreWall);
-        std::printf("  arithmetic only, %d cores   %.3f s wall\n", common::SweepJobs(), allCoresWall);
+        std::printf("  arithmetic only, 1 core    %.3f s wall\n", oneCore);
+        std::printf("  arithmetic only, %d cores   %.3f s wall, %.3f s CPU\n", common::SweepJobs(), allCores,
+                    allCoresCpuSeconds);
         std::printf("  window: Button1Click       %.3f s CPU\n", runSeconds);
-        std::printf("  window: + first paint      %.3f s CPU (%.2fx the bare run), %.3f s wall\n", windowSeconds,
-                    windowSeconds / bareSeconds, wallSeconds);
-        std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCoreWall);
+        std::printf("  window: + first paint      %.3f s wall, %.3f s CPU (%.2fx the bare run), %.3f s of it system\n",
+                    wallSeconds, windowSeconds, windowSeconds / bareSeconds, Median(windowSystem));
+        std::printf("  window / all-core arithmetic   %.2fx wall, %.2fx CPU\n", wallSeconds / allCores,
+                    windowSeconds / allCoresCpuSeconds);
+        std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCore);
         std::printf("  window, sweep on 1 core    %.3f s wall\n", oneJobWall);
         std::printf("  peak resident              %.0f MiB\n", peak);
         std::printf("  second run, merged         %.3f s CPU (%.2fx the bare run), peak %.0f MiB\n", secondSeconds,

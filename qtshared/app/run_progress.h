@@ -63,6 +63,12 @@ public:
     // for work that must not throw (inside a writer that Qt or a C library
     // calls back).
     bool goOn() noexcept;
+    // Several points delivered at once.
+    void pointsDelivered(std::int64_t count) {
+        const std::int64_t before = delivered_;
+        delivered_ += count;
+        if (delivered_ / kCheckEvery != before / kCheckEvery) check();
+    }
     // The calculation has ended: the dialog goes.
     void stop();
     // After the views have taken the run's points: the input that arrived

@@ -1,8 +1,14 @@
 #include "qtshared/charts/pixel_decimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "common/sweep_points.h"
 
 namespace qtshared {
 namespace {
@@ -91,37 +97,79 @@ void ReducePositions(const PointStore& store, PointColumn y, qsizetype begin, qs
     out.add(column);
 }
 
+// The first row from `first` on (before `end`) that lies beyond the pixel
+// column of row `first`, on ascending frequencies: widening steps past rows
+// of the column, then halving between the last row in it and the first
+// beyond it.
+qsizetype ColumnEnd(const PointStore& store, const ColumnOf& columnOf, qsizetype first, qsizetype end) {
+    const qint64 index = columnOf(store.frequency(first));
+    const auto inColumn = [&](qsizetype row) { return columnOf(store.frequency(row)) == index; };
+    qsizetype inside = first, beyond = end;
+    for (qsizetype step = 1; inside + step < end; step *= 2) {
+        if (!inColumn(inside + step)) {
+            beyond = inside + step;
+            break;
+        }
+        inside += step;
+    }
+    while (beyond - inside > 1) {
+        const qsizetype middle = inside + (beyond - inside) / 2;
+        (inColumn(middle) ? inside : beyond) = middle;
+    }
+    return beyond;
+}
+
 // The same result for a store whose positions are its rows, column by column:
 // each column's end is found by a search on the ascending frequencies, and
 // only the values are read point by point, straight from their arrays. Ten
-// million points take a fraction of the time.
+// million points take a fraction of the time. Each column goes to `take`.
+template <class Take>
 void ReduceRows(const PointStore& store, PointColumn y, qsizetype begin, qsizetype end, const ColumnOf& columnOf,
-                Output& out) {
+                Take&& take) {
     for (qsizetype first = begin; first < end;) {
-        const qint64 index = columnOf(store.frequency(first));
-        const auto inColumn = [&](qsizetype row) { return columnOf(store.frequency(row)) == index; };
-        // Widening steps past rows of the column, then halving between the
-        // last row in it and the first beyond it.
-        qsizetype inside = first, beyond = end;
-        for (qsizetype step = 1; inside + step < end; step *= 2) {
-            if (!inColumn(inside + step)) {
-                beyond = inside + step;
-                break;
-            }
-            inside += step;
-        }
-        while (beyond - inside > 1) {
-            const qsizetype middle = inside + (beyond - inside) / 2;
-            (inColumn(middle) ? inside : beyond) = middle;
-        }
+        const qsizetype beyond = ColumnEnd(store, columnOf, first, end);
         ColumnPoints column;
         for (qsizetype row = first; row < beyond;) {
             const std::span<const double> values = store.adjacentValues(y, row, beyond);
             for (const double value : values) column.take(row++, value);
         }
-        out.add(column);
+        take(column);
         first = beyond;
     }
+}
+
+// Rows from which the reduction is shared out among the sweep's threads.
+constexpr qsizetype kRowsForThreads = qsizetype{1} << 20;
+
+// ReduceRows on `parts` threads (this one included), each taking a run of
+// whole pixel columns: the columns come out as one thread gives them.
+void ReduceRowsOnThreads(const PointStore& store, PointColumn y, qsizetype begin, qsizetype end,
+                         const ColumnOf& columnOf, Output& out, int parts) {
+    std::vector<qsizetype> cuts{begin};
+    for (int k = 1; k < parts; ++k) {
+        const qsizetype at = begin + (end - begin) / parts * k;
+        if (at <= cuts.back()) continue;
+        const qsizetype cut = ColumnEnd(store, columnOf, at - 1, end);
+        if (cut > cuts.back() && cut < end) cuts.push_back(cut);
+    }
+    cuts.push_back(end);
+    std::vector<std::vector<ColumnPoints>> columns(cuts.size() - 1);
+    const auto reduce = [&](std::size_t part) {
+        ReduceRows(store, y, cuts[part], cuts[part + 1], columnOf,
+                   [&](const ColumnPoints& column) { columns[part].push_back(column); });
+    };
+    std::vector<std::thread> threads;
+    std::size_t onThreads = 1;
+    try {
+        for (; onThreads < columns.size(); ++onThreads) threads.emplace_back(reduce, onThreads);
+    } catch (const std::system_error&) {
+        // Fewer threads: this one reduces the rest.
+    }
+    reduce(0);
+    for (std::size_t part = onThreads; part < columns.size(); ++part) reduce(part);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<ColumnPoints>& part : columns)
+        for (const ColumnPoints& column : part) out.add(column);
 }
 
 }  // namespace
@@ -142,8 +190,11 @@ QList<QPointF> DecimateToPixelColumns(const PointStore& store, PointColumn y, co
     } else {
         points.reserve(static_cast<qsizetype>(4 * std::ceil(grid.width * grid.scale)) + 8);
         const ColumnOf columnOf(grid);
-        if (store.inDeliveryOrder())
-            ReduceRows(store, y, begin, end, columnOf, out);
+        const int parts = std::min(common::SweepJobs(), static_cast<int>((end - begin) / (kRowsForThreads / 2)));
+        if (store.inDeliveryOrder() && end - begin >= kRowsForThreads && parts > 1)
+            ReduceRowsOnThreads(store, y, begin, end, columnOf, out, parts);
+        else if (store.inDeliveryOrder())
+            ReduceRows(store, y, begin, end, columnOf, [&](const ColumnPoints& column) { out.add(column); });
         else
             ReducePositions(store, y, begin, end, columnOf, out);
     }

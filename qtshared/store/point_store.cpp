@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/platform.h"
 
@@ -15,7 +14,7 @@ void PointStore::PieceDeleter::operator()(double* piece) const noexcept {
 
 PointStore::PointStore(QObject* parent) : QObject(parent) {}
 
-PointStore::~PointStore() { finishPopulating(); }
+PointStore::~PointStore() = default;
 
 void PointStore::grow() {
     if (size_ >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Too many points for one chart");
@@ -29,32 +28,100 @@ void PointStore::grow() {
 }
 
 void PointStore::reserve(qsizetype rows) {
-    finishPopulating();
     const qsizetype wanted = size_ + rows;
     // More than a store can hold is refused by append() when it comes.
     if (rows <= 0 || wanted > std::numeric_limits<std::uint32_t>::max()) return;
-    const std::size_t before = pieces_[0].size();
     while (capacity_ < wanted) grow();
     // The rows of a run that does not go on where the present ones end are
     // merged into the ascending view at endRun(): the room for that is had
     // now too, so that a run refused for memory is refused before its first
     // point rather than after its last.
     if (size_ > 0) order_.reserve(static_cast<std::size_t>(wanted));
-    std::vector<double*> fresh;  // in the order the rows fill them
-    for (std::size_t k = before; k < pieces_[0].size(); ++k)
-        for (const std::vector<Piece>& column : pieces_) fresh.push_back(column[k].get());
-    if (fresh.empty()) return;
-    try {
-        populating_ = std::thread([fresh = std::move(fresh)] {
-            for (double* piece : fresh) platform::PopulateLargeMemory(piece, kPieceRows * sizeof(double));
-        });
-    } catch (const std::system_error&) {
-        // No thread: the pages come as the rows are first written.
-    }
 }
 
-void PointStore::finishPopulating() {
-    if (populating_.joinable()) populating_.join();
+void PointStore::makeRoomToPlace(qsizetype rows) {
+    placeBase_ = size_;
+    {
+        const std::lock_guard lock(placedMutex_);
+        placed_.clear();
+    }
+    // Rows beyond what a store can hold are not placed; taking them fails.
+    const qsizetype room = std::numeric_limits<std::uint32_t>::max() - size_;
+    reserve(std::min(rows, room));
+}
+
+double* PointStore::rowsAt(std::size_t column, qsizetype row, qsizetype& adjacent) {
+    if (row < kFirstRows) {
+        adjacent = kFirstRows - row;
+        return &first_[column][row];
+    }
+    const qsizetype r = row - kFirstRows;
+    adjacent = kPieceRows - (r & kPieceMask);
+    return &pieces_[column][static_cast<std::size_t>(r >> kPieceShift)][r & kPieceMask];
+}
+
+void PointStore::place(qsizetype first, std::span<const common::SweepPoint> points) {
+    PlacedFacts facts;
+    const qsizetype start = placeBase_ + first;
+    const auto count = std::min(static_cast<qsizetype>(points.size()), std::max<qsizetype>(capacity_ - start, 0));
+    facts.count = count;
+    if (count > 0) {
+        facts.firstFrequency = points.front().frequency;
+        facts.lastFrequency = points[static_cast<std::size_t>(count - 1)].frequency;
+    }
+    double before = facts.firstFrequency;
+    for (qsizetype done = 0; done < count;) {
+        qsizetype adjacent = 0;
+        double* const frequency = rowsAt(0, start + done, adjacent);
+        double* const amplitude = rowsAt(1, start + done, adjacent);
+        double* const phase = rowsAt(2, start + done, adjacent);
+        const qsizetype n = std::min(adjacent, count - done);
+        for (qsizetype k = 0; k < n; ++k) {
+            const common::SweepPoint& point = points[static_cast<std::size_t>(done + k)];
+            frequency[k] = point.frequency;
+            amplitude[k] = point.amplitude;
+            phase[k] = point.phase;
+            facts.spans[0].take(point.frequency);
+            facts.spans[1].take(point.amplitude);
+            facts.spans[2].take(point.phase);
+            if (!(point.frequency >= before)) facts.ascending = false;
+            before = point.frequency;
+        }
+        done += n;
+    }
+    const std::lock_guard lock(placedMutex_);
+    placed_[first] = facts;
+}
+
+void PointStore::takePlaced(qsizetype first, qsizetype count) {
+    PlacedFacts facts;
+    {
+        const std::lock_guard lock(placedMutex_);
+        const auto found = placed_.find(first);
+        if (found != placed_.end()) {
+            facts = found->second;
+            placed_.erase(found);
+        }
+    }
+    if (facts.count != count) {
+        if (placeBase_ + first + count > capacity_) throw std::length_error("Too many points for one chart");
+        throw std::logic_error("Placed points taken other than as placed");
+    }
+    if (placeBase_ + first != size_) throw std::logic_error("Placed points taken out of order");
+    if (count == 0) return;
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        spans_[c].take(facts.spans[c].low);
+        spans_[c].take(facts.spans[c].high);
+    }
+    // As append() finds it, the first point against the row before it and
+    // each of the others against its own.
+    if (!(facts.firstFrequency >= lastFrequency_)) {
+        ascending_ = false;
+        if (size_ > ordered_) runAscending_ = false;
+    }
+    if (!facts.ascending) ascending_ = runAscending_ = false;
+    lastFrequency_ = facts.lastFrequency;
+    size_ += count;
 }
 
 void PointStore::releaseUnusedPieces() {
@@ -94,7 +161,11 @@ bool PointStore::xBefore(std::uint32_t a, std::uint32_t b) const {
 }
 
 void PointStore::endRun() {
-    finishPopulating();
+    {
+        // Points placed and never taken (a refused or failed run) are gone.
+        const std::lock_guard lock(placedMutex_);
+        placed_.clear();
+    }
     // A run that ended before the count it expected (an error, a cancel)
     // keeps no room for the points it did not deliver.
     releaseUnusedPieces();
@@ -126,7 +197,6 @@ void PointStore::endRun() {
 }
 
 void PointStore::clear() {
-    finishPopulating();
     const bool large = capacity_ > kFirstRows;
     for (std::size_t c = 0; c < kPointColumns; ++c) {
         first_[c].reset();
@@ -134,7 +204,11 @@ void PointStore::clear() {
         spans_[c] = {};
     }
     decltype(order_)().swap(order_);
-    size_ = capacity_ = ordered_ = 0;
+    {
+        const std::lock_guard lock(placedMutex_);
+        placed_.clear();
+    }
+    size_ = capacity_ = ordered_ = placeBase_ = 0;
     lastFrequency_ = -std::numeric_limits<double>::infinity();
     ascending_ = runAscending_ = true;
     emit cleared();

@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "qtshared/store/large_pages.h"
+#include "common/sweep_receiver.h"
 
 namespace qtshared {
 
@@ -60,12 +62,25 @@ public:
     }
 
     // Makes room for `rows` more points before a long run: the memory is
-    // mapped now and filled in by the system on a thread of its own while the
-    // points arrive, which keeps that work off the thread that appends them.
+    // mapped now and filled in by the system as the rows are first written.
     // Room the run leaves unused is given back at endRun().
     void reserve(qsizetype rows);
     // Adds one point at the end. The views hear of it at endRun().
     void append(double frequency, double amplitude, double phase);
+
+    // A long run's points may instead be written by the threads that compute
+    // them, straight into their rows, and taken in order on this thread.
+    // makeRoomToPlace makes room for `rows` more points, as reserve does, so
+    // that nothing moves while they are placed and the pages are first
+    // touched, and zeroed by the system, on the placing threads.
+    void makeRoomToPlace(qsizetype rows);
+    // On any thread, several at once, each with points of its own: writes
+    // them at rows size() + first … as size() was at makeRoomToPlace. They
+    // are not part of the store until taken.
+    void place(qsizetype first, std::span<const common::SweepPoint> points);
+    // On this thread, in order: the `count` points of the place() call at
+    // `first` become the next rows, as if appended one by one.
+    void takePlaced(qsizetype first, qsizetype count);
     // Brings the ascending view up to date with the rows appended since the
     // last call and tells the views (rowsAppended), once per run.
     void endRun();
@@ -108,8 +123,17 @@ private:
     };
     using Piece = std::unique_ptr<double[], PieceDeleter>;
 
+    // What placing learnt of its points, so that taking them reads none.
+    struct PlacedFacts {
+        qsizetype count = 0;
+        double firstFrequency = 0;
+        double lastFrequency = 0;
+        bool ascending = true;  // each frequency ≥ the one before it
+        std::array<ValueSpan, kPointColumns> spans;
+    };
+
     void grow();
-    void finishPopulating();
+    double* rowsAt(std::size_t column, qsizetype row, qsizetype& adjacent);
     void releaseUnusedPieces();
     bool xBefore(std::uint32_t a, std::uint32_t b) const;
 
@@ -123,7 +147,9 @@ private:
     bool runAscending_ = true;                                         // the same within the rows since endRun()
     std::vector<std::uint32_t, LargeAllocator<std::uint32_t>> order_;  // empty: identity
     std::array<ValueSpan, kPointColumns> spans_;
-    std::thread populating_;  // the system filling in reserved pieces
+    qsizetype placeBase_ = 0;  // the row of the first point placed in this run
+    std::mutex placedMutex_;
+    std::map<qsizetype, PlacedFacts> placed_;  // by the points' first, until taken
 };
 
 }  // namespace qtshared

@@ -2,12 +2,15 @@
 // calling thread and in blocks on worker threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +51,35 @@ struct Keep : common::SweepReceiver {
     void takePoint(const common::SweepPoint& p) override { outcome.points.push_back(p); }
 };
 
+// Keeps the points of a sweep in blocks where the workers place them, and
+// checks that they are taken in order, after the count, as they were placed.
+struct KeepPlaced : Keep, common::PointPlacer {
+    std::vector<common::SweepPoint> placed;
+    std::atomic<bool> placedOutsideTheRoom = false;
+    using Keep::Keep;
+    ~KeepPlaced() override { EXPECT_FALSE(placedOutsideTheRoom); }
+    void makeRoom(std::int64_t count) override {
+        EXPECT_TRUE(placed.empty());
+        placed.resize(static_cast<std::size_t>(count));
+    }
+    void placePoints(std::int64_t first, std::span<const common::SweepPoint> points) override {
+        if (first < 0 || first + std::ssize(points) > std::ssize(placed))
+            placedOutsideTheRoom = true;
+        else
+            std::copy(points.begin(), points.end(), placed.begin() + first);
+    }
+    void takePlacedPoints(std::int64_t first, std::int64_t count) override {
+        EXPECT_EQ(outcome.expected.size(), 1u);
+        EXPECT_EQ(first, std::ssize(outcome.points));
+        outcome.points.insert(outcome.points.end(), placed.begin() + first, placed.begin() + first + count);
+    }
+};
+
+// How the receiver takes the points of a sweep in blocks.
+enum class Taking { OneByOne, Placed };
+constexpr Taking kTakings[] = {Taking::OneByOne, Taking::Placed};
+std::string TakingTrace(Taking taking) { return taking == Taking::Placed ? "placed" : "one by one"; }
+
 // A point that fails with an invalid operation from `failFrom` upward.
 constexpr long double kNeverFails = std::numeric_limits<long double>::infinity();
 
@@ -60,9 +92,10 @@ common::SweepPoint PointAt(Stored f, long double failFrom) {
 }
 
 Outcome Sweep(long double from, long double step, long double fmax, std::int64_t limit,
-              long double failFrom = kNeverFails) {
+              long double failFrom = kNeverFails, Taking taking = Taking::OneByOne) {
     Outcome outcome;
-    Keep keep(outcome);
+    Keep keepOneByOne(outcome);
+    KeepPlaced keepPlaced(outcome);
     std::atomic<std::int64_t> computed = 0;
     outcome.error = ErrorMessageOf([&] {
         common::SweepBand(
@@ -71,7 +104,7 @@ Outcome Sweep(long double from, long double step, long double fmax, std::int64_t
                 ++computed;
                 return PointAt(f, failFrom);
             },
-            keep);
+            taking == Taking::Placed ? keepPlaced : keepOneByOne);
     });
     outcome.computed = computed;
     // The count comes once, before the first point, exactly: the points
@@ -107,13 +140,15 @@ TEST(SweepBound, Edges) {
         {"a million and one points refused", 0, 1, 999999, 0, true},
         {"downward run stopped at the limit", 0, -1, 10, 1000000, true},
     };
-    for (const int jobs : {1, 4}) {
+    for (const int jobs : {1, 2, 7}) {
         const SweepJobs setting(jobs);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
-            const Outcome outcome = Sweep(c.from, c.step, c.fmax, 1000000);
-            EXPECT_EQ(static_cast<std::int64_t>(outcome.points.size()), c.points);
-            EXPECT_EQ(outcome.error, c.refused ? limit : "");
+            for (const Taking taking : kTakings) {
+                SCOPED_TRACE(std::string(c.name) + ", " + JobsTrace(jobs) + ", " + TakingTrace(taking));
+                const Outcome outcome = Sweep(c.from, c.step, c.fmax, 1000000, kNeverFails, taking);
+                EXPECT_EQ(static_cast<std::int64_t>(outcome.points.size()), c.points);
+                EXPECT_EQ(outcome.error, c.refused ? limit : "");
+            }
         }
     }
 }
@@ -211,28 +246,46 @@ TEST(SweepBound, RefusalComputesThePointsWithinTheLimitOnce) {
 }
 
 // Long sweeps, in blocks on worker threads, give exactly what one thread
-// gives. 100,000 points by a step of 1 from 0, limit 100,000.
+// gives, whether the receiver takes the points one by one or where they were
+// placed. Mostly 100,000 points by a step of 1 from 0, limit 100,000; blocks
+// of 4096 points.
 TEST(SweepInBlocks, GivesThePointsAndTheErrorOfOneThread) {
     constexpr std::int64_t kLimit = 100000;
     const std::string refused = "Too many sweep points (the limit is 100000)";
     const SweepCase cases[] = {
         {"in full", 0, 1, kLimit - 2, kNeverFails, kLimit, ""},
         {"fails at its first point", 0, 1, kLimit - 2, 0, 0, kInvalid},
+        {"fails inside its first block", 0, 1, kLimit - 2, 1000, 1000, kInvalid},
         {"fails at its middle point", 0, 1, kLimit - 2, kLimit / 2, kLimit / 2, kInvalid},
         {"fails at the first point of a block", 0, 1, kLimit - 2, 8192, 8192, kInvalid},
         {"fails at its last point", 0, 1, kLimit - 2, kLimit - 1, kLimit - 1, kInvalid},
         {"one point beyond the limit", 0, 1, kLimit - 1, kNeverFails, 0, refused},
         {"beyond the limit, fails at the last point within it", 0, 1, kLimit, kLimit - 1, kLimit - 1, kInvalid},
+        {"beyond the limit, fails in an early block", 0, 1, kLimit, 5000, 5000, kInvalid},
         {"downward runaway", 0, -1, 10, kNeverFails, kLimit, refused},
         // k · 2^1008 up to k = 2^16 − 1; the next sum is 2^1024.
         {"the step overflows", 0, 0x1p1008L, DBL_MAX, kNeverFails, 65536, "Floating point overflow"},
+        // Up to 2^53 the step of 1 moves f; 2^53 + 1 rounds back to 2^53.
+        {"the step stalls", 0x1p53L - 50000, 1, 0x1p54L, kNeverFails, 50001, ""},
+        // At 2^53 the doubles are 2 apart: a step of 2.5 (1.25 ulp) moves f
+        // by 2, for 100,000 points where the band and the step suggest
+        // 80,000; a step of 3 (1.5 ulp, a tie) rounds to even, by 4.
+        {"1.25 ulp steps, the limit exactly", 0x1p53L, 2.5L, 0x1p53L + 199998, kNeverFails, kLimit, ""},
+        {"1.25 ulp steps, one point beyond the limit", 0x1p53L, 2.5L, 0x1p53L + 200000, kNeverFails, 0, refused},
+        {"1.5 ulp steps, the limit exactly", 0x1p53L, 3, 0x1p53L + 399996, kNeverFails, kLimit, ""},
+        {"1.5 ulp steps, one point beyond the limit", 0x1p53L, 3, 0x1p53L + 400000, kNeverFails, 0, refused},
     };
     for (const SweepCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto both = OnOneAndOnFour([&] { return Sweep(c.from, c.step, c.fmax, kLimit, c.failFrom); });
-        EXPECT_EQ(both.serial.points.size(), c.delivered);
-        EXPECT_EQ(both.serial.error, c.error);
-        ExpectSame(both.serial, both.parallel);
+        for (const Taking taking : kTakings) {
+            SCOPED_TRACE(std::string(c.name) + ", " + TakingTrace(taking));
+            const auto runs = OnOneAndOnMore([&] { return Sweep(c.from, c.step, c.fmax, kLimit, c.failFrom, taking); });
+            EXPECT_EQ(runs.serial.points.size(), c.delivered);
+            EXPECT_EQ(runs.serial.error, c.error);
+            for (const auto& [jobs, parallel] : runs.parallel) {
+                SCOPED_TRACE(JobsTrace(jobs));
+                ExpectSame(runs.serial, parallel);
+            }
+        }
     }
 }
 
@@ -258,39 +311,57 @@ int ThreadCountSettledAt(int expected) {
 
 // A receiver that throws at a given point, as a window's does when its run
 // is cancelled: the exception comes out of the sweep unchanged, after exactly
-// the points before it, and no worker thread outlives the sweep.
+// the points before it (a receiver that takes placed points takes a block at
+// a time and throws within it), and no worker thread outlives the sweep.
 TEST(SweepInBlocks, ExceptionFromTheReceiverEndsTheSweep) {
     struct Cancelled {};
-    struct Receiver : common::SweepReceiver {
+    struct Receiver : common::SweepReceiver, common::PointPlacer {
         std::int64_t points = 0;
         std::int64_t throwAt;
         bool calculationError;
         Receiver(std::int64_t at, bool asCalculationError) : throwAt(at), calculationError(asCalculationError) {}
-        void takePoint(const common::SweepPoint&) override {
-            if (points == throwAt) {
+        void takePoint(const common::SweepPoint&) override { take(1); }
+        void makeRoom(std::int64_t) override {}
+        void placePoints(std::int64_t, std::span<const common::SweepPoint>) override {}
+        void takePlacedPoints(std::int64_t, std::int64_t count) override { take(count); }
+        void take(std::int64_t count) {
+            if (points + count > throwAt) {
+                points = throwAt;
                 if (calculationError) common::ThrowOverflow();
                 throw Cancelled{};
             }
-            ++points;
+            points += count;
         }
     };
-    const SweepJobs four(4);
+    // The same, taking one point at a time.
+    struct OneByOne : common::SweepReceiver {
+        Receiver receiver;
+        OneByOne(std::int64_t at, bool asCalculationError) : receiver(at, asCalculationError) {}
+        void takePoint(const common::SweepPoint& point) override { receiver.takePoint(point); }
+    };
     const int threadsBefore = ThreadCount();
-    for (const std::int64_t at : {std::int64_t{0}, std::int64_t{10000}, std::int64_t{199999}}) {
-        SCOPED_TRACE(at);
-        Receiver cancelling(at, false);
-        EXPECT_THROW(
-            common::SweepBand(
-                Ext(0), Ext(1), Ext(200000), 1000000, [](Stored f) { return PointAt(f, kNeverFails); }, cancelling),
-            Cancelled);
-        EXPECT_EQ(cancelling.points, at);
-        Receiver failing(at, true);
-        EXPECT_THROW(
-            common::SweepBand(
-                Ext(0), Ext(1), Ext(200000), 1000000, [](Stored f) { return PointAt(f, kNeverFails); }, failing),
-            common::EOverflow);
-        EXPECT_EQ(failing.points, at);
-        EXPECT_EQ(ThreadCountSettledAt(threadsBefore), threadsBefore);
+    for (const int jobs : kMoreJobs) {
+        const SweepJobs setting(jobs);
+        for (const std::int64_t at : {std::int64_t{0}, std::int64_t{10000}, std::int64_t{199999}}) {
+            SCOPED_TRACE(JobsTrace(jobs) + ", at " + std::to_string(at));
+            const auto sweep = [](common::SweepReceiver& receiver) {
+                common::SweepBand(
+                    Ext(0), Ext(1), Ext(200000), 1000000, [](Stored f) { return PointAt(f, kNeverFails); }, receiver);
+            };
+            OneByOne cancelling(at, false);
+            EXPECT_THROW(sweep(cancelling), Cancelled);
+            EXPECT_EQ(cancelling.receiver.points, at);
+            Receiver placedCancelling(at, false);
+            EXPECT_THROW(sweep(placedCancelling), Cancelled);
+            EXPECT_EQ(placedCancelling.points, at);
+            OneByOne failing(at, true);
+            EXPECT_THROW(sweep(failing), common::EOverflow);
+            EXPECT_EQ(failing.receiver.points, at);
+            Receiver placedFailing(at, true);
+            EXPECT_THROW(sweep(placedFailing), common::EOverflow);
+            EXPECT_EQ(placedFailing.points, at);
+            EXPECT_EQ(ThreadCountSettledAt(threadsBefore), threadsBefore);
+        }
     }
 }
 

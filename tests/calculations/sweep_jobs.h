@@ -1,5 +1,9 @@
 #pragma once
 // Runs a piece of a test with a given number of sweep jobs.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/sweep_points.h"
 
 // Sets the process's sweep jobs while it lives, then the default again.
@@ -11,21 +15,29 @@ public:
     SweepJobs& operator=(const SweepJobs&) = delete;
 };
 
-// What a run gives on one thread and on several, to compare: `run` is called
-// with each job count and returns its outcome.
+// The job counts a sweep on one thread is compared with: two, and more
+// threads than the machine is likely to have cores.
+constexpr int kMoreJobs[] = {2, 7};
+
+// What a run gives on one thread and on each of kMoreJobs, to compare: `run`
+// is called once per job count, one job first, and returns its outcome.
 template <class Run>
-auto OnOneAndOnFour(Run run) {
-    struct Both {
-        decltype(run()) serial, parallel;
+auto OnOneAndOnMore(Run run) {
+    using Outcome = decltype(run());
+    struct Outcomes {
+        Outcome serial;
+        std::vector<std::pair<int, Outcome>> parallel;  // with its job count
     };
-    Both both;
+    Outcomes outcomes;
     {
         const SweepJobs one(1);
-        both.serial = run();
+        outcomes.serial = run();
     }
-    {
-        const SweepJobs four(4);
-        both.parallel = run();
+    for (const int jobs : kMoreJobs) {
+        const SweepJobs more(jobs);
+        outcomes.parallel.emplace_back(jobs, run());
     }
-    return both;
+    return outcomes;
 }
+
+inline std::string JobsTrace(int jobs) { return std::to_string(jobs) + " jobs"; }

@@ -1,9 +1,10 @@
 // The three calculations on random field texts give the same summaries, the
-// same points to the last bit and the same error on one thread and on four.
+// same points to the last bit and the same error on one thread and on more.
 // The texts are drawn so that many sweeps are long enough to run in blocks,
 // and some fail at a point inside them or run into the bound.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -104,13 +105,16 @@ void CompareLine(Calculation calculation, calculations::LineFields (*defaults)()
         SCOPED_TRACE("N " + fields.points + ", L " + fields.length + ", a " + fields.a + ", b " + fields.b +
                      ", lambda " + fields.lambdaMin + " to " + fields.lambdaMax + ", sigma " + fields.conductivity +
                      ", tau " + fields.pulse + ", max " + std::to_string(maxPoints));
-        const auto both = OnOneAndOnFour([&] {
+        const auto runs = OnOneAndOnMore([&] {
             Outcome outcome;
             outcome.error = ErrorMessageOf([&] { calculation(fields, outcome.received, maxPoints); });
             return outcome;
         });
-        ExpectSame(both.serial, both.parallel);
-        tally.add(both.serial);
+        for (const auto& [jobs, parallel] : runs.parallel) {
+            SCOPED_TRACE(JobsTrace(jobs));
+            ExpectSame(runs.serial, parallel);
+        }
+        tally.add(runs.serial);
     }
     EXPECT_GE(tally.inBlocks, 10);
     EXPECT_GE(tally.failedInside, 3);
@@ -134,8 +138,9 @@ TEST(SweepJobs, RectangularOnRandomTexts) {
 TEST(SweepJobs, CircularOnRandomTexts) {
     Draw draw(13);
     Tally tally;
-    // The conductivity carries from one run to the next, as in a window.
-    calculations::CircularState serialState, parallelState;
+    // The conductivity carries from one run to the next, as in a window: one
+    // state per job count.
+    std::array<calculations::CircularState, 1 + std::size(kMoreJobs)> states;
     for (int run = 0; run < 40; ++run) {
         calculations::CircularFields fields = calculations::CircularDefaults();
         const double radius = draw.uniform(5, 30);  // mm
@@ -149,16 +154,18 @@ TEST(SweepJobs, CircularOnRandomTexts) {
         const std::int64_t maxPoints = draw.whole(20000, 80000);
         SCOPED_TRACE("radius " + fields.radius + ", metal " + std::to_string(fields.metalIndex) + ", lambda " +
                      fields.lambdaMin + " to " + fields.lambdaMax + ", max " + std::to_string(maxPoints));
-        const auto both = OnOneAndOnFour([&, first = true]() mutable {
-            calculations::CircularState& state = first ? serialState : parallelState;
-            first = false;
+        const auto runs = OnOneAndOnMore([&, call = std::size_t{0}]() mutable {
+            calculations::CircularState& state = states[call++];
             Outcome outcome;
             outcome.error =
                 ErrorMessageOf([&] { calculations::RunCircular(fields, state, outcome.received, maxPoints); });
             return outcome;
         });
-        ExpectSame(both.serial, both.parallel);
-        tally.add(both.serial);
+        for (const auto& [jobs, parallel] : runs.parallel) {
+            SCOPED_TRACE(JobsTrace(jobs));
+            ExpectSame(runs.serial, parallel);
+        }
+        tally.add(runs.serial);
     }
     EXPECT_GE(tally.inBlocks, 10);
     EXPECT_GE(tally.failedInside, 3);

@@ -1,10 +1,11 @@
 // The exact point bound and --jobs, on the built program: a sweep with more
 // points than the bound is refused before its first point, however its
-// additions round, and every sweep writes the same bytes on one thread and on
-// four.
+// additions round, and every sweep writes the same bytes on one thread, on
+// two and on seven.
 #include <gtest/gtest.h>
 
 #include "tests/linesweep/program_run.h"
+#include "tests/worked_examples.h"
 
 namespace {
 
@@ -50,22 +51,25 @@ struct JobsCase {
     std::size_t lines;  // on standard output, with --jobs 1
 };
 
-class OneAndFourJobs : public testing::TestWithParam<JobsCase> {};
+class OneAndMoreJobs : public testing::TestWithParam<JobsCase> {};
 
-TEST_P(OneAndFourJobs, WriteTheSameBytes) {
+TEST_P(OneAndMoreJobs, WriteTheSameBytes) {
     const JobsCase& c = GetParam();
     for (const bool csv : {false, true}) {
         SCOPED_TRACE(csv ? "csv" : "text");
         const Args args = csv ? With(c.args, {"--csv"}) : c.args;
         const ProgramRun one = RunInC(With(args, {"--jobs", "1"}));
-        const ProgramRun four = RunInC(With(args, {"--jobs", "4"}));
         EXPECT_EQ(one.status, c.status) << one.err;
         if (!csv) {
             EXPECT_EQ(Lines(one.out).size(), c.lines);
         }
-        EXPECT_EQ(four.status, one.status);
-        EXPECT_EQ(four.err, one.err);
-        EXPECT_TRUE(four.out == one.out) << "the outputs differ";
+        for (const char* jobs : {"2", "7"}) {
+            SCOPED_TRACE(std::string("--jobs ") + jobs);
+            const ProgramRun more = RunInC(With(args, {"--jobs", jobs}));
+            EXPECT_EQ(more.status, one.status);
+            EXPECT_EQ(more.err, one.err);
+            EXPECT_TRUE(more.out == one.out) << "the outputs differ";
+        }
     }
 }
 
@@ -81,9 +85,20 @@ const Args kCircularAboveCutoff = {"circular", "--metal=0", "--lambda-min=0.0580
 const Args kCircularBelowCutoff = {"circular", "--metal=0", "--lambda-min=0.058019636244074746",
                                    "--lambda-max=0.05801963624233416", "--max-points=100000"};
 
+const Args kCircularExample = {"circular",
+                               "--metal",
+                               std::to_string(worked::circular::kMetal),
+                               "--lambda-max",
+                               worked::circular::kLambdaMax,
+                               "--lambda-min",
+                               worked::circular::kLambdaMin};
+
 INSTANTIATE_TEST_SUITE_P(
-    Linesweep, OneAndFourJobs,
-    testing::Values(JobsCase{"CoaxialInFull", {"coaxial", "--points=60000"}, 0, 6 + 59857},
+    Linesweep, OneAndMoreJobs,
+    testing::Values(JobsCase{"CircularWorkedExample", kCircularExample, 0, worked::circular::kPoints},
+                    JobsCase{"CoaxialWorkedExample", {"coaxial"}, 0, 6 + worked::coaxial::kPoints},
+                    JobsCase{"RectangularWorkedExample", {"rectangular"}, 0, 6 + worked::rectangular::kPoints},
+                    JobsCase{"CoaxialInFull", {"coaxial", "--points=60000"}, 0, 6 + 59857},
                     JobsCase{"RectangularInFull", {"rectangular", "--points=150000"}, 0, 6 + 49422},
                     JobsCase{"FailsInside", kFailsInside, 1, 6 + 119857},
                     JobsCase{"FailsAtTheLastPointWithinTheBound", With(kFailsInside, {"--max-points=119858"}), 1,

@@ -222,6 +222,10 @@ const FailureCase kFailures[] = {
     {"CoaxialNegativeStep", &kCoaxialRun, "Edit17", "-100", "Invalid floating point operation.", true, 1},
     {"RectangularNegativeStep", &kRectangularRun, "Edit17", "-1000", "Invalid floating point operation.", true, 3},
     {"RectangularEmptyLambdaMax", &kRectangularRun, "Edit12", "", "Floating point division by zero.", false, 0},
+    // Downward from fmin, in blocks on every core: its 119,858th point
+    // crosses zero and fails in the middle of a block.
+    {"CoaxialLongRunFailingInsideABlock", &kCoaxialRun, "Edit17", "-1e8", "Invalid floating point operation.", true,
+     119857},
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "qtshared/app/run_progress.h"
+#include "tests/calculations/sweep_jobs.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
 
 namespace {
@@ -75,42 +76,48 @@ protected:
     qsizetype coaxialLines() { return memo("Form1", "Memo1")->lineCount(); }
 };
 
+// On the window's thread alone (20,000 points), and in blocks on two threads
+// (100,000 points), where the run is cancelled between blocks.
 TEST_F(LongRunTest, ACancelledRunKeepsExactlyThePointsBeforeTheCancel) {
-    const Columns expected = LinesweepCoaxial("20000");
-    ASSERT_GT(expected.frequencies.size(), 10000);
-    const struct {
-        const char* how;
-        std::function<void(QProgressDialog*)> cancel;
-    } ways[] = {
-        {"Отмена",
-         [](QProgressDialog* dialog) {
-             auto* button = dialog->findChild<QPushButton*>();
-             ASSERT_NE(button, nullptr);
-             EXPECT_EQ(button->text(), "Отмена");
-             QTest::mouseClick(button, Qt::LeftButton);
-         }},
-        {"Esc", [](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
-        {"Esc in the main window", [](QProgressDialog*) { QTest::keyClick(window("Form1"), Qt::Key_Escape); }},
-    };
-    for (const auto& way : ways) {
-        windows.form1->findChild<QPushButton*>("Button6")->click();
-        setText("Edit17", "20000");
-        runShowingProgress([&] {
-            QProgressDialog* dialog = VisibleProgress();
-            ASSERT_NE(dialog, nullptr) << way.how;
-            EXPECT_GT(dialog->value(), 0) << way.how;
-            way.cancel(dialog);
-        });
-        EXPECT_TRUE(shown.isEmpty()) << way.how;
-        // The reset left the memos without lines.
-        const QStringList frequencies = memo("Form1", "Memo1")->lines();
-        const QStringList amplitudes = memo("Form2")->lines();
-        ASSERT_GT(frequencies.size(), 0) << way.how;
-        ASSERT_LT(frequencies.size(), expected.frequencies.size()) << way.how;
-        // (Compared whole, not printed: the lists are long.)
-        EXPECT_TRUE(frequencies == expected.frequencies.mid(0, frequencies.size())) << way.how;
-        EXPECT_TRUE(amplitudes == expected.amplitudes.mid(0, frequencies.size())) << way.how;
-        EXPECT_EQ(points("Form2").size(), frequencies.size()) << way.how;
+    for (const char* count : {"20000", "100000"}) {
+        SCOPED_TRACE(count);
+        const SweepJobs two(2);
+        const Columns expected = LinesweepCoaxial(count);
+        ASSERT_GT(expected.frequencies.size(), 10000);
+        const struct {
+            const char* how;
+            std::function<void(QProgressDialog*)> cancel;
+        } ways[] = {
+            {"Отмена",
+             [](QProgressDialog* dialog) {
+                 auto* button = dialog->findChild<QPushButton*>();
+                 ASSERT_NE(button, nullptr);
+                 EXPECT_EQ(button->text(), "Отмена");
+                 QTest::mouseClick(button, Qt::LeftButton);
+             }},
+            {"Esc", [](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+            {"Esc in the main window", [](QProgressDialog*) { QTest::keyClick(window("Form1"), Qt::Key_Escape); }},
+        };
+        for (const auto& way : ways) {
+            windows.form1->findChild<QPushButton*>("Button6")->click();
+            setText("Edit17", count);
+            runShowingProgress([&] {
+                QProgressDialog* dialog = VisibleProgress();
+                ASSERT_NE(dialog, nullptr) << way.how;
+                EXPECT_GT(dialog->value(), 0) << way.how;
+                way.cancel(dialog);
+            });
+            EXPECT_TRUE(shown.isEmpty()) << way.how;
+            // The reset left the memos without lines.
+            const QStringList frequencies = memo("Form1", "Memo1")->lines();
+            const QStringList amplitudes = memo("Form2")->lines();
+            ASSERT_GT(frequencies.size(), 0) << way.how;
+            ASSERT_LT(frequencies.size(), expected.frequencies.size()) << way.how;
+            // (Compared whole, not printed: the lists are long.)
+            EXPECT_TRUE(frequencies == expected.frequencies.mid(0, frequencies.size())) << way.how;
+            EXPECT_TRUE(amplitudes == expected.amplitudes.mid(0, frequencies.size())) << way.how;
+            EXPECT_EQ(points("Form2").size(), frequencies.size()) << way.how;
+        }
     }
 }
 

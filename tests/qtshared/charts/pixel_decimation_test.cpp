@@ -1,7 +1,8 @@
 // A chart's points reduced per pixel column. A store whose rows are in
 // ascending order is reduced column by column, searching for each column's
 // end; the result must be what going through every position gives, which a
-// store whose rows came in another order still does.
+// store whose rows came in another order still does. A long store in order
+// is reduced on several threads, each taking whole columns.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 
 #include "qtshared/charts/pixel_decimation.h"
 #include "qtshared/store/point_store.h"
+#include "tests/calculations/sweep_jobs.h"
 
 namespace {
 
@@ -24,12 +26,14 @@ using qtshared::PointStore;
 bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 TEST(PixelDecimation, RowsInOrderGiveWhatGoingThroughEveryPositionGives) {
-    // 300,000 points: across the store's first block and into its large
-    // pieces. Distinct frequencies, values with ties, NaN and infinities.
+    // 1,100,000 points: across the store's first block and into its large
+    // pieces, enough to be shared out among three threads. Distinct
+    // frequencies, values with ties, NaN and infinities.
+    const SweepJobs three(3);
     QRandomGenerator random(7);
     std::vector<double> xs, ys;
     double x = 1e7;
-    for (int k = 0; k < 300000; ++k) {
+    for (int k = 0; k < 1100000; ++k) {
         x += 1 + random.bounded(3);
         xs.push_back(x);
         const int kind = random.bounded(1000);

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "qtshared/store/point_store.h"
 
@@ -155,4 +158,88 @@ TEST(PointStore, ReservedRoomTakesTheRunAndWhatItLeavesUnusedIsGivenBack) {
     store.reserve(1000000);
     store.clear();
     EXPECT_EQ(store.capacity(), 0);
+}
+
+namespace {
+
+// A run of placed points: frequencies ascending by 0.5 from `from`, one step
+// down at row `dropAt` of the run (none when negative); infinities and NaNs
+// among the amplitudes.
+common::SweepPoint RunPoint(qsizetype k, double from, qsizetype dropAt) {
+    const double frequency = from + 0.5 * static_cast<double>(k) - (dropAt >= 0 && k >= dropAt ? 1000 : 0);
+    const double amplitude = k % 997 == 5   ? std::numeric_limits<double>::infinity()
+                             : k % 991 == 7 ? std::nan("")
+                                            : static_cast<double>(k % 1013) - 500;
+    return {frequency, amplitude, -static_cast<double>(k)};
+}
+
+}  // namespace
+
+// Points placed by several threads, out of order, and taken in order make the
+// same rows, ranges and ascending view as appending them; points placed and
+// never taken (a run that failed or was refused) leave nothing behind. The
+// placed run starts inside the small first block and ends in the second
+// large piece.
+TEST(PointStore, PlacedPointsTakenInOrderAreAsIfAppended) {
+    constexpr qsizetype kPiece = qsizetype{1} << 18;
+    constexpr qsizetype kBefore = 10000;  // rows of an earlier run
+    constexpr qsizetype kBlock = 4096;
+    constexpr qsizetype kBlocks = 70;  // placed; all but the last taken
+    constexpr qsizetype kTaken = (kBlocks - 1) * kBlock;
+    const struct {
+        const char* name;
+        double from;
+        qsizetype dropAt;
+    } runs[] = {
+        {"ascending after the earlier run", 1e6, -1},
+        {"ascending, starting below the earlier run's end", 0, -1},
+        {"one step down at a block's first point", 1e6, 30 * kBlock},
+        {"one step down inside a block", 1e6, 30 * kBlock + 17},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        PointStore appended, placed;
+        for (PointStore* store : {&appended, &placed}) {
+            for (qsizetype k = 0; k < kBefore; ++k) store->append(static_cast<double>(k), 1, 2);
+            store->endRun();
+        }
+        for (qsizetype k = 0; k < kTaken; ++k) {
+            const common::SweepPoint p = RunPoint(k, run.from, run.dropAt);
+            appended.append(p.frequency, p.amplitude, p.phase);
+        }
+        appended.endRun();
+
+        placed.makeRoomToPlace(10 * kBlocks * kBlock);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t) {
+            threads.emplace_back([&placed, &run, t] {
+                std::vector<common::SweepPoint> block;
+                for (qsizetype b = kBlocks - 1 - t; b >= 0; b -= 3) {
+                    block.clear();
+                    for (qsizetype k = b * kBlock; k < (b + 1) * kBlock; ++k)
+                        block.push_back(RunPoint(k, run.from, run.dropAt));
+                    placed.place(b * kBlock, block);
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        for (qsizetype b = 0; b + 1 < kBlocks; ++b) placed.takePlaced(b * kBlock, kBlock);
+        placed.endRun();
+
+        ASSERT_EQ(placed.size(), appended.size());
+        ASSERT_EQ(placed.orderedSize(), appended.orderedSize());
+        EXPECT_EQ(placed.inDeliveryOrder(), appended.inDeliveryOrder());
+        EXPECT_LT(placed.capacity() - placed.size(), kPiece);
+        for (const PointColumn column : {PointColumn::Frequency, PointColumn::Amplitude, PointColumn::Phase}) {
+            EXPECT_EQ(placed.span(column).low, appended.span(column).low);
+            EXPECT_EQ(placed.span(column).high, appended.span(column).high);
+        }
+        for (qsizetype row = 0; row < placed.size(); ++row) {
+            for (const PointColumn column : {PointColumn::Frequency, PointColumn::Amplitude, PointColumn::Phase}) {
+                const double got = placed.value(column, row), want = appended.value(column, row);
+                ASSERT_EQ(std::memcmp(&got, &want, sizeof(double)), 0) << "row " << row;
+            }
+            ASSERT_EQ(placed.rowAt(row), appended.rowAt(row)) << "position " << row;
+        }
+    }
 }
