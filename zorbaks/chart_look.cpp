@@ -8,6 +8,8 @@
 #include <qdrawutil.h>
 #include <QLinearGradient>
 
+#include <memory>
+
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/store_line_chart.h"
 #include "qtshared/charts/zoom_chart_view.h"
@@ -96,6 +98,8 @@ qtshared::StoreChart* SetUpLineChart(QChartView* view, const WindowChartLook& lo
     AddRightAlignedTitle(chart, look, inset);
     if (look.blueBevel) new RaisedBevel(chart);
 
+    // The view lets go of the empty chart it was made with: it goes here.
+    std::unique_ptr<QChart> madeWith(view->chart());
     view->setChart(chart);
     auto* points = qtshared::AddStoreLineSeries(*view, QStringLiteral("Series1"), QPen(Qt::red, 1), column);
     points->setQuantity(Qt::Vertical, ValueQuantity(column));
