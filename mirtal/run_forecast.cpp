@@ -8,6 +8,7 @@
 
 #include "qtshared/app/format_general_qstring.h"
 #include "qtshared/hints/field_reading_hint.h"
+#include "qtshared/hints/forecast_label.h"
 #include "qtshared/hints/forecast_text.h"
 #include "qtshared/hints/paused_check.h"
 
@@ -36,24 +37,7 @@ QString Symbol(CircularField field) {
 
 QString Where(const calculations::CircularDryRun& outcome) {
     if (outcome.stage != calculations::Stage::Sweep) return {};
-    if (outcome.points == 0) return QStringLiteral("в первой точке, f = fmin");
-    return QStringLiteral("в точке %1").arg(outcome.points + 1);
-}
-
-QLabel* MakeLabel(QWidget* page, const QString& name, const QRect& geometry) {
-    auto* label = new QLabel(page);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void ShowAsFailure(QLabel* label, bool failure) {
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, QColor(0x99, 0, 0));
-    // An empty palette lets the label inherit the window's colours again.
-    label->setPalette(failure ? palette : QPalette());
+    return qtshared::SweepPointPlace(outcome.points);
 }
 
 }  // namespace
@@ -63,9 +47,9 @@ RunForecast::RunForecast(std::function<calculations::CircularFields()> fields, c
     : QObject(parent), fields_(std::move(fields)), state_(state), controls_(controls) {
     // In the free space of the tab: under the wavelength fields (bottom 301),
     // and to the right of the metal box, above "Рабочий диапазон" (top 240).
-    line_ = MakeLabel(controls_.page, QStringLiteral("RunForecast"), QRect(168, 305, 330, 28));
-    metalLine_ = MakeLabel(controls_.page, QStringLiteral("MetalForecast"), QRect(288, 190, 210, 44));
-    ShowAsFailure(metalLine_, true);
+    line_ = qtshared::NewForecastLabel(controls_.page, QStringLiteral("RunForecast"), QRect(168, 305, 330, 28));
+    metalLine_ = qtshared::NewForecastLabel(controls_.page, QStringLiteral("MetalForecast"), QRect(288, 190, 210, 44));
+    qtshared::ShowForecastColour(metalLine_, true);
     // The metal box's edit has no reading of its own to tell.
     qtshared::FieldReadingHint::attach(controls_.edits[static_cast<int>(CircularField::Metal)],
                                        [](const QString&) { return QString(); });
@@ -141,7 +125,7 @@ void RunForecast::show(const calculations::CircularDryRun& outcome) {
     const qtshared::Forecast forecast{
         .points = outcome.points, .error = outcome.error, .tooManyPoints = outcome.tooManyPoints};
     line_->setText(qtshared::ForecastLine(forecast));
-    ShowAsFailure(line_, outcome.fails());
+    qtshared::ShowForecastColour(line_, outcome.fails());
 
     // A field that does not read says so itself (its reading hint).
     failureNote_.clear();

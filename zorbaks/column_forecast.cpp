@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "qtshared/hints/field_reading_hint.h"
+#include "qtshared/hints/forecast_label.h"
 #include "qtshared/hints/forecast_text.h"
 #include "qtshared/hints/paused_check.h"
 
@@ -48,8 +49,7 @@ QString Where(const calculations::LineDryRun& outcome) {
         case calculations::Stage::AtFmax:
             return QStringLiteral("на fmax");
         case calculations::Stage::Sweep:
-            if (outcome.points == 0) return QStringLiteral("в первой точке, f = fmin");
-            return QStringLiteral("в точке %1").arg(outcome.points + 1);
+            return qtshared::SweepPointPlace(outcome.points);
     }
     return {};
 }
@@ -71,13 +71,8 @@ void SharedFieldNotes::set(const void* column, QLineEdit* edit, const QString& n
 }
 
 QLabel* ColumnForecast::MakeLine(QWidget* window, const QString& name, int left, int right) {
-    auto* line = new QLabel(window);
-    line->setObjectName(name);
     // Between the buttons (bottom 320) and the first summary row (top 352).
-    line->setGeometry(left, 323, right - left, 28);
-    line->setWordWrap(true);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return line;
+    return qtshared::NewForecastLabel(window, name, QRect(left, 323, right - left, 28));
 }
 
 ColumnForecast::ColumnForecast(DryRun dryRun, std::function<calculations::LineFields()> fields, const Edits& edits,
@@ -107,9 +102,7 @@ bool ColumnForecast::eventFilter(QObject* watched, QEvent* event) {
 void ColumnForecast::show(const calculations::LineDryRun& outcome) {
     const qtshared::Forecast forecast = ForecastOf(outcome);
     line_->setText(qtshared::ForecastLine(forecast));
-    QPalette palette;  // the window's own colours when the run ends well
-    if (outcome.fails()) palette.setColor(QPalette::WindowText, QColor(0x99, 0, 0));
-    line_->setPalette(outcome.fails() ? palette : QPalette());
+    qtshared::ShowForecastColour(line_, outcome.fails());
 
     // A field that does not read says so itself (its reading hint).
     QString note;

@@ -23,6 +23,7 @@
 #include "qtshared/files/result_saving.h"
 #include "qtshared/store/point_store.h"
 #include "qtshared/store/store_point_source.h"
+#include "bench/process_memory.h"
 
 namespace {
 
@@ -39,18 +40,6 @@ public:
 private:
     qtshared::PointStore& store_;
 };
-
-// A field of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double StatusMiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return -1;
-}
-
-// Starts a new peak: the kernel sets VmHWM back to the present size.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 QByteArray Digest(const QString& path) {
     QFile file(path);

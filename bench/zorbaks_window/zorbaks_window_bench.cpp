@@ -30,6 +30,7 @@
 #include "common/number_text.h"
 #include "common/sweep_points.h"
 #include "zorbaks/zorbaks_windows.h"
+#include "bench/process_memory.h"
 
 namespace {
 
@@ -94,18 +95,6 @@ double CpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-
-// A field of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double StatusMiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return -1;
-}
-
-// Starts a new peak: the kernel sets VmHWM back to the present size.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 

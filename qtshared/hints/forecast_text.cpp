@@ -41,4 +41,9 @@ QString FieldValue(const QString& symbol, double value) {
     return symbol + QStringLiteral(" = ") + FormatGeneralQString(value);
 }
 
+QString SweepPointPlace(std::int64_t pointsBefore) {
+    if (pointsBefore == 0) return QStringLiteral("в первой точке, f = fmin");
+    return QStringLiteral("в точке %1").arg(pointsBefore + 1);
+}
+
 }  // namespace qtshared

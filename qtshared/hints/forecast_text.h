@@ -33,4 +33,8 @@ QString FailureNote(const QStringList& values, const QString& step, const QStrin
 // "λmin = 0": a field's symbol and the value the calculation read.
 QString FieldValue(const QString& symbol, double value);
 
+// Where in the sweep a point fails, after `pointsBefore` points:
+// "в первой точке, f = fmin", or "в точке 5".
+QString SweepPointPlace(std::int64_t pointsBefore);
+
 }  // namespace qtshared

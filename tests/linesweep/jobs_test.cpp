@@ -85,13 +85,7 @@ const Args kCircularAboveCutoff = {"circular", "--metal=0", "--lambda-min=0.0580
 const Args kCircularBelowCutoff = {"circular", "--metal=0", "--lambda-min=0.058019636244074746",
                                    "--lambda-max=0.05801963624233416", "--max-points=100000"};
 
-const Args kCircularExample = {"circular",
-                               "--metal",
-                               std::to_string(worked::circular::kMetal),
-                               "--lambda-max",
-                               worked::circular::kLambdaMax,
-                               "--lambda-min",
-                               worked::circular::kLambdaMin};
+const Args kCircularExample = CircularExampleArgs();
 
 INSTANTIATE_TEST_SUITE_P(
     Linesweep, OneAndMoreJobs,

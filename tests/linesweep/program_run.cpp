@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/worked_examples.h"
+
 extern char** environ;
 
 namespace {
@@ -106,4 +108,14 @@ std::vector<std::string> Lines(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> CircularExampleArgs() {
+    return {"circular",
+            "--metal",
+            std::to_string(worked::circular::kMetal),
+            "--lambda-max",
+            worked::circular::kLambdaMax,
+            "--lambda-min",
+            worked::circular::kLambdaMin};
 }

@@ -25,3 +25,6 @@ ProgramRun RunLinesweep(const std::vector<std::string>& args, const RunOptions& 
 
 // The text split at "\n", without the line ends; no entry after a final "\n".
 std::vector<std::string> Lines(const std::string& text);
+
+// The arguments of the worked circular example (copper walls).
+std::vector<std::string> CircularExampleArgs();

@@ -14,13 +14,7 @@ const RunOptions kCLocale = InLocale("C");
 
 ProgramRun RunInC(const Args& args) { return RunLinesweep(args, kCLocale); }
 
-const Args kCircularExample = {"circular",
-                               "--metal",
-                               std::to_string(worked::circular::kMetal),
-                               "--lambda-max",
-                               worked::circular::kLambdaMax,
-                               "--lambda-min",
-                               worked::circular::kLambdaMin};
+const Args kCircularExample = CircularExampleArgs();
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());

@@ -6,37 +6,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include "mirtal/form1.h"
-#include "qtshared/app/calc_application.h"
 #include "qtshared/hints/field_reading_hint.h"
 #include "qtshared/hints/paused_check.h"
 #include "qtshared/memos/memo_box.h"
+#include "tests/mirtal/mirtal_window_fixture.h"
 
 namespace {
 
 using qtshared::FieldReadingHint;
 
-class ForecastTest : public ::testing::Test {
+class ForecastTest : public MirtalWindowTest {
 protected:
-    ForecastTest() {
-        qtshared::SetErrorPresenter([this](const QString& text, const QString&) { shown.append(text); });
-        form.show();
-    }
-    ~ForecastTest() override { qtshared::SetErrorPresenter({}); }
-
-    template <class T>
-    T* control(const char* name) {
-        T* found = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
-    QComboBox* metal() { return control<QComboBox>("ComboBox1"); }
-    QString line() { return control<QLabel>("RunForecast")->text(); }
-    QString metalLine() { return control<QLabel>("MetalForecast")->text(); }
+    QComboBox* metal() { return child<QComboBox>("ComboBox1"); }
+    QString line() { return child<QLabel>("RunForecast")->text(); }
+    QString metalLine() { return child<QLabel>("MetalForecast")->text(); }
     static bool flagged(QLineEdit* field) {
         return field->palette().color(QPalette::Base) == FieldReadingHint::warningColor();
     }
@@ -51,13 +36,10 @@ protected:
     }
     // Runs and gives the points delivered and the box's text ("" for none).
     std::pair<qsizetype, QString> run() {
-        shown.clear();
-        QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
-        return {control<qtshared::MemoBox>("Memo1")->lineCount(), shown.value(0)};
+        errors.clear();
+        click("Button1");
+        return {memo("Memo1")->lineCount(), errors.value(0)};
     }
-
-    mirtal::TForm1 form;
-    QStringList shown;
 };
 
 TEST_F(ForecastTest, InitialTextsStopAtTheEmptyWavelengthAndNoMetalIsFlagged) {
@@ -126,7 +108,7 @@ TEST_F(ForecastTest, ATextThatIsNotAMetalTellsTheConductivityTheRunWillUse) {
     settle();
     EXPECT_FALSE(flagged(metal()->lineEdit()));
     EXPECT_EQ(run(), std::make_pair(qsizetype{21}, QString()));
-    const QString silverFirst = control<qtshared::MemoBox>("Memo2")->lines().value(0);
+    const QString silverFirst = memo("Memo2")->lines().value(0);
     metal()->setEditText("Золото");
     settle();
     EXPECT_EQ(metalLine(),
@@ -135,7 +117,7 @@ TEST_F(ForecastTest, ATextThatIsNotAMetalTellsTheConductivityTheRunWillUse) {
     EXPECT_TRUE(flagged(metal()->lineEdit()));
     EXPECT_EQ(line(), "Точек: 21");
     EXPECT_EQ(run(), std::make_pair(qsizetype{21}, QString()));
-    EXPECT_EQ(control<qtshared::MemoBox>("Memo2")->lines().value(0), silverFirst);
+    EXPECT_EQ(memo("Memo2")->lines().value(0), silverFirst);
 
     // "Латунь " without its trailing blank is not the list's item either.
     metal()->setEditText("Латунь");

@@ -15,6 +15,7 @@
 #include "qtshared/app/run_progress.h"
 #include "tests/calculations/sweep_jobs.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
+#include "tests/qtshared/progress_probe.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ Columns LinesweepCoaxial(const char* points) {
         out.amplitudes.append(fields.value(1));
     }
     return out;
-}
-
-QProgressDialog* VisibleProgress() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QProgressDialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
 }
 
 // Counts the progress dialogs shown while it lives.

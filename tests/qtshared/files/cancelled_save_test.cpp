@@ -22,16 +22,11 @@
 #include "qtshared/app/run_progress.h"
 #include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
+#include "tests/qtshared/progress_probe.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QProgressDialog* VisibleProgress() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QProgressDialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -13,16 +13,11 @@
 #include "qtshared/app/run_progress.h"
 #include "qtshared/memos/memo_box.h"
 #include "qtshared/store/point_store.h"
+#include "tests/qtshared/progress_probe.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QProgressDialog* VisibleProgress() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QProgressDialog*>(top); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
 
 class CancelledCopyTest : public ::testing::Test {
 protected:
