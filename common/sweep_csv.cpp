@@ -53,43 +53,14 @@ void WriteSweepCsv(std::size_t count, const SweepPointAt& pointAt, const CsvText
         const CsvTextSink& sink_;
     } blocks(count, sink);
     const auto points = static_cast<std::int64_t>(count);
-    if (SweepJobs() <= 1 || points <= kParallelSweepFrom) {
-        // One thread: the same blocks, made here.
-        std::string text;
-        std::vector<SweepPoint> block;
-        for (std::int64_t first = 0; first < points; first += kSweepBlockPoints) {
-            block.clear();
-            for (std::int64_t k = first; k < std::min(points, first + kSweepBlockPoints); ++k) {
-                try {
-                    block.push_back(pointAt(static_cast<std::size_t>(k)));
-                } catch (...) {
-                    // The lines before the failing point are written, then the error goes on.
-                    text.clear();
-                    blocks.appendPointsText(block, text);
-                    if (!text.empty()) sink(text, static_cast<std::size_t>(k));
-                    throw;
-                }
-            }
-            text.clear();
-            blocks.appendPointsText(block, text);
-            blocks.takePointsText(text);
-        }
-        return;
-    }
-    // The rows are numbered by a chain of whole numbers 0, 1, … count − 1 (its
-    // end, plus the chain's 1 of slack, is count − 2 + 1), so that the sweep's
-    // own block pipeline makes their text on every core, in the same blocks.
-    const FrequencyChain rows(Stored(Ext(0.0L)), Stored(Ext(1.0L)), Stored(Ext(static_cast<long double>(points - 2))));
-    FrequencyChain walk = rows;
-    detail::ChainLength length;
-    std::vector<Stored> starts;
-    detail::WalkChain(walk, length, kParallelSweepFrom, [&](Stored row) { starts.push_back(row); });
-    const auto compute = [&](Stored start, std::int64_t most, std::vector<SweepPoint>& out) {
-        const auto first = static_cast<std::int64_t>(start.value());
-        for (std::int64_t k = first; k < std::min(points, first + most); ++k)
-            out.push_back(pointAt(static_cast<std::size_t>(k)));
-    };
-    detail::SweepInBlocks(SweepJobs(), walk, length, std::move(starts), points, false, compute, blocks);
+    const int jobs = points > kParallelSweepFrom ? SweepJobs() : 1;
+    detail::RowsInBlocks(
+        jobs, points,
+        [&pointAt](Stored start, std::int64_t most, std::vector<SweepPoint>& out) {
+            const auto first = static_cast<std::int64_t>(start.value());
+            for (std::int64_t k = first; k < first + most; ++k) out.push_back(pointAt(static_cast<std::size_t>(k)));
+        },
+        blocks);
 }
 
 }  // namespace common

@@ -85,14 +85,21 @@ public:
             if (failed < 0) return length;
             through = failed + 1;
         }
-        receiver_.expectPoints(length.points);
+        deliverBlocks(length.points, through);
+        return length;
+    }
+
+    // Tells the receiver of `points` points and delivers the first `through`
+    // noted blocks in order; the error of a failing block ends it after the
+    // points before that one.
+    void deliverBlocks(std::int64_t points, std::int64_t through) {
+        receiver_.expectPoints(points);
         for (std::int64_t b = 0; b < through; ++b) {
             const Block& block = awaitDone(b);
             deliver(block);
             if (block.error) std::rethrow_exception(block.error);
             release();
         }
-        return length;
     }
 
 private:
@@ -277,6 +284,14 @@ ChainLength SweepInBlocks(int jobs, FrequencyChain chain, ChainLength length, st
                           std::int64_t limit, bool refusable, const ComputeBlock& compute, SweepReceiver& receiver) {
     BlockPipeline pipeline(jobs - 1, std::move(starts), limit, compute, receiver);
     return pipeline.run(chain, length, refusable);
+}
+
+void RowsInBlocks(int jobs, std::int64_t count, const ComputeBlock& compute, SweepReceiver& receiver) {
+    std::vector<Stored> starts;
+    for (std::int64_t first = 0; first < count; first += kSweepBlockPoints) starts.emplace_back(Ext(first));
+    const auto blocks = static_cast<std::int64_t>(starts.size());
+    BlockPipeline pipeline(jobs - 1, std::move(starts), count, compute, receiver);
+    pipeline.deliverBlocks(count, blocks);
 }
 
 void UseNumericControlWords() {

@@ -167,6 +167,14 @@ using ComputeBlock = std::function<void(Stored start, std::int64_t most, std::ve
 ChainLength SweepInBlocks(int jobs, FrequencyChain chain, ChainLength length, std::vector<Stored> starts,
                           std::int64_t limit, bool refusable, const ComputeBlock& compute, SweepReceiver& receiver);
 
+// The `count` rows of something already computed, numbered from 0, in
+// blocks of kSweepBlockPoints on `jobs` threads (this one included): each
+// block's start is the number of its first row, so `compute(first, most,
+// points)` appends rows first … first + most − 1. Delivers them in order as a
+// sweep in blocks does, with expectPoints first; a row that fails ends it
+// after the rows before it.
+void RowsInBlocks(int jobs, std::int64_t count, const ComputeBlock& compute, SweepReceiver& receiver);
+
 // Loads the x87 and SSE control words of the numeric model into the calling
 // thread: 64-bit significand, round to nearest, every exception masked (the
 // arithmetic checks its own operands and results), no flush to zero. A new
