@@ -37,11 +37,13 @@ inline constexpr int kStandardOutput = 1;
 int WriteAll(int descriptor, std::string_view bytes) noexcept;
 
 // Memory for large columns of numbers, straight from the system: `bytes`
-// (a whole number of 2 MiB pieces), on Linux aligned to 2 MiB with huge pages
-// asked for; nullptr when the system refuses. Freed
-// memory goes back to the system at once, so resident memory falls when a
-// large store is emptied.
-void* MapLargeMemory(std::size_t bytes);
+// (a whole number of 2 MiB pieces), on Linux aligned to 2 MiB, with huge
+// pages asked for when `hugePages` (a huge page is resident whole once any
+// byte of it is written, so memory that will be filled only in part is
+// better left in small pages); nullptr when the system refuses. Freed memory
+// goes back to the system at once, so resident memory falls when a large
+// store is emptied.
+void* MapLargeMemory(std::size_t bytes, bool hugePages);
 void UnmapLargeMemory(void* memory, std::size_t bytes) noexcept;
 
 // Forces what was written to an open file (a C file descriptor) onto its

@@ -54,7 +54,7 @@ int WriteAll(int descriptor, std::string_view bytes) noexcept {
     return 0;
 }
 
-void* MapLargeMemory(std::size_t bytes) {
+void* MapLargeMemory(std::size_t bytes, bool hugePages) {
     constexpr std::size_t kAlignment = std::size_t{2} << 20;
     // Map one piece more and cut the ends off, so that the kept part starts on
     // a 2 MiB boundary (a huge page needs that alignment).
@@ -67,7 +67,8 @@ void* MapLargeMemory(std::size_t bytes) {
     const std::uintptr_t end = aligned + bytes;
     if (start + mapped > end) munmap(reinterpret_cast<void*>(end), start + mapped - end);
     auto* memory = reinterpret_cast<void*>(aligned);
-    madvise(memory, bytes, MADV_HUGEPAGE);  // only a request: without it, plain pages serve
+    // Only a request: without it, plain pages serve.
+    if (hugePages) madvise(memory, bytes, MADV_HUGEPAGE);
     return memory;
 }
 

@@ -76,7 +76,7 @@ int WriteAll(int descriptor, std::string_view bytes) noexcept {
     return 0;
 }
 
-void* MapLargeMemory(std::size_t bytes) {
+void* MapLargeMemory(std::size_t bytes, bool) {
     // Large pages need a privilege that users lack; plain committed pages
     // come aligned to 64 KiB, and the columns need no more.
     return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);

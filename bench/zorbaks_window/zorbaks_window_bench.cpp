@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -20,12 +21,14 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "qtshared/app/calc_application.h"
+#include "qtshared/hints/paused_check.h"
 #include "calculations/line_sweeps.h"
 #include "common/number_text.h"
 #include "common/sweep_points.h"
@@ -149,38 +152,68 @@ int main(int argc, char** argv) {
             for (QWidget* chartWindow : chartWindows) chartWindow->grab();
             windows.form1->grab();
         };
+        // The run forecasts check the fields again after a run, off the
+        // user's thread; the yardstick is measured once they are done.
+        const auto settle = [&] {
+            const auto checks = windows.form1->findChildren<qtshared::PausedCheck*>();
+            const auto busy = [&] {
+                return std::any_of(checks.begin(), checks.end(), [](const auto* c) { return c->busy(); });
+            };
+            while (busy()) {
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
+        };
         const auto reset = [&] {
             button("Button6")->click();
             QCoreApplication::processEvents();
         };
         windows.form1->findChild<QLineEdit*>(QStringLiteral("Edit17"))->setText(QString::fromStdString(count));
 
+        // One window run from "Расчитать" to the first paint.
+        struct WindowRun {
+            std::vector<double> wall, cpu, system, click;
+            void measure(const std::function<void()>& click, const std::function<void()>& paint) {
+                QElapsedTimer timer;
+                timer.start();
+                const double cpuStart = CpuSeconds();
+                const double systemStart = SystemSeconds();
+                click();
+                this->click.push_back(CpuSeconds() - cpuStart);
+                paint();
+                cpu.push_back(CpuSeconds() - cpuStart);
+                system.push_back(SystemSeconds() - systemStart);
+                wall.push_back(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
+            }
+        };
+        const auto run = [&] { button("Button1")->click(); };
+
         constexpr int kRounds = 5;
-        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu, windowWall, windowCpu, windowSystem, clickCpu;
+        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu;
+        // The store's memory fresh from the system, as for a run started a
+        // while after the last "Сброс"; and again right after one, with the
+        // memory just given back still at hand. Some virtual machines hand
+        // freed memory back to their host within seconds and pay dearly for
+        // it on its next first touch: the difference between the two.
+        WindowRun fresh, atHand;
         double peak = 0;
         for (int round = 0; round < kRounds; ++round) {
+            settle();
             oneCoreWall.push_back(arithmetic(1).wall);
             const Times all = arithmetic(0);
             allCoresWall.push_back(all.wall);
             allCoresCpu.push_back(all.cpu);
 
             ResetPeak();
-            QElapsedTimer wall;
-            wall.start();
-            const double cpuStart = CpuSeconds();
-            const double systemStart = SystemSeconds();
-            button("Button1")->click();
-            clickCpu.push_back(CpuSeconds() - cpuStart);
-            paint();
-            windowCpu.push_back(CpuSeconds() - cpuStart);
-            windowSystem.push_back(SystemSeconds() - systemStart);
-            windowWall.push_back(static_cast<double>(wall.nsecsElapsed()) * 1e-9);
+            fresh.measure(run, paint);
             peak = std::max(peak, StatusMiB("VmHWM"));
+            reset();
+            atHand.measure(run, paint);
             if (round + 1 < kRounds) reset();
         }
-        const double runSeconds = Median(clickCpu);
-        const double windowSeconds = Median(windowCpu);
-        const double wallSeconds = Median(windowWall);
+        const double runSeconds = Median(fresh.click);
+        const double windowSeconds = Median(fresh.cpu);
+        const double wallSeconds = Median(fresh.wall);
         const double oneCore = Median(oneCoreWall);
         const double allCores = Median(allCoresWall);
         const double allCoresCpuSeconds = Median(allCoresCpu);
@@ -217,9 +250,13 @@ int main(int argc, char** argv) {
                     allCoresCpuSeconds);
         std::printf("  window: Button1Click       %.3f s CPU\n", runSeconds);
         std::printf("  window: + first paint      %.3f s wall, %.3f s CPU (%.2fx the bare run), %.3f s of it system\n",
-                    wallSeconds, windowSeconds, windowSeconds / bareSeconds, Median(windowSystem));
+                    wallSeconds, windowSeconds, windowSeconds / bareSeconds, Median(fresh.system));
         std::printf("  window / all-core arithmetic   %.2fx wall, %.2fx CPU\n", wallSeconds / allCores,
                     windowSeconds / allCoresCpuSeconds);
+        std::printf("  window, memory at hand     %.3f s wall, %.3f s CPU, %.3f s of it system\n", Median(atHand.wall),
+                    Median(atHand.cpu), Median(atHand.system));
+        std::printf("  ... / all-core arithmetic      %.2fx wall, %.2fx CPU\n", Median(atHand.wall) / allCores,
+                    Median(atHand.cpu) / allCoresCpuSeconds);
         std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCore);
         std::printf("  window, sweep on 1 core    %.3f s wall\n", oneJobWall);
         std::printf("  peak resident              %.0f MiB\n", peak);

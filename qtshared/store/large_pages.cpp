@@ -9,8 +9,8 @@ std::size_t RoundUp(std::size_t bytes) { return (bytes + kLargePieceBytes - 1) /
 
 }  // namespace
 
-void* MapLarge(std::size_t bytes) {
-    void* memory = platform::MapLargeMemory(RoundUp(bytes));
+void* MapLarge(std::size_t bytes, bool hugePages) {
+    void* memory = platform::MapLargeMemory(RoundUp(bytes), hugePages);
     if (!memory) throw std::bad_alloc();
     return memory;
 }

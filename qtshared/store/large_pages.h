@@ -13,8 +13,9 @@ namespace qtshared {
 constexpr std::size_t kLargePieceBytes = std::size_t{2} << 20;
 
 // Maps `bytes` (rounded up to whole 2 MiB pieces) aligned to 2 MiB, with
-// huge pages requested. Throws std::bad_alloc when the system refuses.
-void* MapLarge(std::size_t bytes);
+// huge pages requested unless the caller knows that only part of the memory
+// will be written. Throws std::bad_alloc when the system refuses.
+void* MapLarge(std::size_t bytes, bool hugePages = true);
 void UnmapLarge(void* memory, std::size_t bytes) noexcept;
 
 // A standard allocator that maps requests of 2 MiB or more with MapLarge and

@@ -16,13 +16,13 @@ PointStore::PointStore(QObject* parent) : QObject(parent) {}
 
 PointStore::~PointStore() = default;
 
-void PointStore::grow() {
+void PointStore::grow(bool filledWhole) {
     if (size_ >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Too many points for one chart");
     for (std::size_t c = 0; c < kPointColumns; ++c) {
         if (capacity_ == 0)
             first_[c] = std::make_unique_for_overwrite<double[]>(kFirstRows);
         else
-            pieces_[c].emplace_back(static_cast<double*>(MapLarge(kPieceRows * sizeof(double))));
+            pieces_[c].emplace_back(static_cast<double*>(MapLarge(kPieceRows * sizeof(double), filledWhole)));
     }
     capacity_ = capacity_ == 0 ? kFirstRows : capacity_ + kPieceRows;
 }
@@ -31,7 +31,9 @@ void PointStore::reserve(qsizetype rows) {
     const qsizetype wanted = size_ + rows;
     // More than a store can hold is refused by append() when it comes.
     if (rows <= 0 || wanted > std::numeric_limits<std::uint32_t>::max()) return;
-    while (capacity_ < wanted) grow();
+    // The last piece of a run usually stays part empty: in small pages only
+    // the part written becomes resident.
+    while (capacity_ < wanted) grow(capacity_ == 0 || capacity_ + kPieceRows <= wanted);
     // The rows of a run that does not go on where the present ones end are
     // merged into the ascending view at endRun(): the room for that is had
     // now too, so that a run refused for memory is refused before its first

@@ -132,7 +132,9 @@ private:
         std::array<ValueSpan, kPointColumns> spans;
     };
 
-    void grow();
+    // Adds a piece to each column; `filledWhole` when all its rows are to be
+    // written.
+    void grow(bool filledWhole = true);
     double* rowsAt(std::size_t column, qsizetype row, qsizetype& adjacent);
     void releaseUnusedPieces();
     bool xBefore(std::uint32_t a, std::uint32_t b) const;
