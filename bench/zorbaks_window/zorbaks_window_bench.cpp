@@ -1,9 +1,12 @@
 // The coaxial calculation run from the main window, up to the first paint of
 // the four chart windows, beside the arithmetic alone (the points computed
 // and summed, nothing kept) on one core and on all of them, the yardstick for
-// the window run: wall and CPU time, the median of five runs each. Also the
-// bare calculation that formats every number and throws the texts away; a
-// second run without reset (its points merged into the first's); then
+// the window run: wall and CPU time, the median of five runs each. The window
+// run is measured with its store's memory fresh from the system and with
+// memory just given back, and its user CPU time (the program's own work,
+// without the system's filling of fresh pages) against the arithmetic's.
+// Also the bare calculation that formats every number and throws the texts
+// away; a second run without reset (its points merged into the first's); then
 // "Сброс" and the resident memory after it; peak resident memory per point
 // count. Runs offscreen.
 //
@@ -78,7 +81,7 @@ private:
 
 // Wall and CPU seconds of one run.
 struct Times {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, system = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -142,10 +145,12 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             const double cpuStart = CpuSeconds();
+            const double systemStart = SystemSeconds();
             calculations::RunCoaxial(fields, sums);
-            const Times times{static_cast<double>(timer.nsecsElapsed()) * 1e-9, CpuSeconds() - cpuStart};
+            const Times times{static_cast<double>(timer.nsecsElapsed()) * 1e-9, CpuSeconds() - cpuStart,
+                              SystemSeconds() - systemStart};
             common::SetSweepJobs(0);
-            return sums.sum != 0 ? times : Times{-1, -1};
+            return sums.sum != 0 ? times : Times{-1, -1, -1};
         };
         const auto paint = [&] {
             QCoreApplication::processEvents();
@@ -172,7 +177,7 @@ int main(int argc, char** argv) {
 
         // One window run from "Расчитать" to the first paint.
         struct WindowRun {
-            std::vector<double> wall, cpu, system, click;
+            std::vector<double> wall, cpu, system, user, click;
             void measure(const std::function<void()>& click, const std::function<void()>& paint) {
                 QElapsedTimer timer;
                 timer.start();
@@ -183,13 +188,14 @@ int main(int argc, char** argv) {
                 paint();
                 cpu.push_back(CpuSeconds() - cpuStart);
                 system.push_back(SystemSeconds() - systemStart);
+                user.push_back(cpu.back() - system.back());
                 wall.push_back(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
             }
         };
         const auto run = [&] { button("Button1")->click(); };
 
         constexpr int kRounds = 5;
-        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu;
+        std::vector<double> oneCoreWall, allCoresWall, allCoresCpu, allCoresUser;
         // The store's memory fresh from the system, as for a run started a
         // while after the last "Сброс"; and again right after one, with the
         // memory just given back still at hand. Some virtual machines hand
@@ -203,6 +209,7 @@ int main(int argc, char** argv) {
             const Times all = arithmetic(0);
             allCoresWall.push_back(all.wall);
             allCoresCpu.push_back(all.cpu);
+            allCoresUser.push_back(all.cpu - all.system);
 
             ResetPeak();
             fresh.measure(run, paint);
@@ -257,6 +264,11 @@ int main(int argc, char** argv) {
                     Median(atHand.cpu), Median(atHand.system));
         std::printf("  ... / all-core arithmetic      %.2fx wall, %.2fx CPU\n", Median(atHand.wall) / allCores,
                     Median(atHand.cpu) / allCoresCpuSeconds);
+        // The program's own work, without the system's (fresh pages above all).
+        const double allCoresUserSeconds = Median(allCoresUser);
+        std::printf("  user CPU / arithmetic's        %.2fx fresh, %.2fx at hand (arithmetic %.3f s)\n",
+                    Median(fresh.user) / allCoresUserSeconds, Median(atHand.user) / allCoresUserSeconds,
+                    allCoresUserSeconds);
         std::printf("  window wall / 1-core arithmetic  %.2fx\n", wallSeconds / oneCore);
         std::printf("  window, sweep on 1 core    %.3f s wall\n", oneJobWall);
         std::printf("  peak resident              %.0f MiB\n", peak);

@@ -34,6 +34,38 @@ struct ColumnPoints {
             highY = y;
         }
     }
+
+    // take() for values at positions position, position + 1, …: the same
+    // result, in a loop of two comparisons per value once the extremes are
+    // numbers (a NaN never replaces a number).
+    void takeAll(qsizetype position, std::span<const double> values) {
+        std::size_t k = 0;
+        for (; k < values.size() && (first < 0 || std::isnan(lowY) || std::isnan(highY)); ++k)
+            take(position + static_cast<qsizetype>(k), values[k]);
+        if (k == values.size()) return;
+        double lo = lowY, hi = highY;
+        std::size_t loAt = values.size(), hiAt = values.size();
+        for (; k < values.size(); ++k) {
+            const double y = values[k];
+            if (y < lo) {
+                lo = y;
+                loAt = k;
+            }
+            if (y > hi) {
+                hi = y;
+                hiAt = k;
+            }
+        }
+        if (loAt < values.size()) {
+            low = position + static_cast<qsizetype>(loAt);
+            lowY = lo;
+        }
+        if (hiAt < values.size()) {
+            high = position + static_cast<qsizetype>(hiAt);
+            highY = hi;
+        }
+        last = position + static_cast<qsizetype>(values.size()) - 1;
+    }
 };
 
 class Output {
@@ -131,7 +163,8 @@ void ReduceRows(const PointStore& store, PointColumn y, qsizetype begin, qsizety
         ColumnPoints column;
         for (qsizetype row = first; row < beyond;) {
             const std::span<const double> values = store.adjacentValues(y, row, beyond);
-            for (const double value : values) column.take(row++, value);
+            column.takeAll(row, values);
+            row += static_cast<qsizetype>(values.size());
         }
         take(column);
         first = beyond;

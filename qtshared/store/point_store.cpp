@@ -71,6 +71,17 @@ void PointStore::place(qsizetype first, std::span<const common::SweepPoint> poin
         facts.firstFrequency = points.front().frequency;
         facts.lastFrequency = points[static_cast<std::size_t>(count - 1)].frequency;
     }
+    // The facts in local variables, chosen without branches: a block's
+    // values are copied at the speed of memory.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const auto lower = [](double v, double low) { return v < low && v > -kInfinity ? v : low; };
+    const auto higher = [](double v, double high) { return v > high && v < kInfinity ? v : high; };
+    std::array<double, kPointColumns> low, high;
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        low[c] = facts.spans[c].low;
+        high[c] = facts.spans[c].high;
+    }
+    bool ascending = true;
     double before = facts.firstFrequency;
     for (qsizetype done = 0; done < count;) {
         qsizetype adjacent = 0;
@@ -79,18 +90,27 @@ void PointStore::place(qsizetype first, std::span<const common::SweepPoint> poin
         double* const phase = rowsAt(2, start + done, adjacent);
         const qsizetype n = std::min(adjacent, count - done);
         for (qsizetype k = 0; k < n; ++k) {
-            const common::SweepPoint& point = points[static_cast<std::size_t>(done + k)];
+            // A copy: the columns' stores cannot then be taken to change it.
+            const common::SweepPoint point = points[static_cast<std::size_t>(done + k)];
             frequency[k] = point.frequency;
             amplitude[k] = point.amplitude;
             phase[k] = point.phase;
-            facts.spans[0].take(point.frequency);
-            facts.spans[1].take(point.amplitude);
-            facts.spans[2].take(point.phase);
-            if (!(point.frequency >= before)) facts.ascending = false;
+            low[0] = lower(point.frequency, low[0]);
+            low[1] = lower(point.amplitude, low[1]);
+            low[2] = lower(point.phase, low[2]);
+            high[0] = higher(point.frequency, high[0]);
+            high[1] = higher(point.amplitude, high[1]);
+            high[2] = higher(point.phase, high[2]);
+            ascending &= point.frequency >= before;
             before = point.frequency;
         }
         done += n;
     }
+    for (std::size_t c = 0; c < kPointColumns; ++c) {
+        facts.spans[c].low = low[c];
+        facts.spans[c].high = high[c];
+    }
+    facts.ascending = ascending;
     const std::lock_guard lock(placedMutex_);
     placed_[first] = facts;
 }

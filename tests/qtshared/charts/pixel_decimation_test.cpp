@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qtshared/charts/pixel_decimation.h"
@@ -76,6 +77,29 @@ TEST(PixelDecimation, RowsInOrderGiveWhatGoingThroughEveryPositionGives) {
     }
     // The reduction does reduce.
     EXPECT_LT(DecimateToPixelColumns(inOrder, PointColumn::Amplitude, cases[0].grid).size(), 4 * 513 + 2);
+}
+
+// A column keeps its first and last point and its lowest and highest value;
+// a NaN is no extreme once a number has come, and is replaced by any value
+// that follows it while no number has.
+TEST(PixelDecimation, NaNGivesWayToTheValuesAfterIt) {
+    const double nan = std::nan("");
+    const struct {
+        double x, y;
+    } points[] = {{0.1, nan}, {0.2, 5},   {0.3, 3}, {0.4, nan}, {0.5, 7}, {0.6, 4},  // column 0
+                  {1.1, nan}, {1.2, nan},                                            // column 1
+                  {2.1, 2},   {2.2, nan}, {2.3, 2}};                                 // column 2
+    PointStore store;
+    for (const auto& point : points) store.append(point.x, point.y, 0);
+    store.endRun();
+    const QList<QPointF> reduced = DecimateToPixelColumns(store, PointColumn::Amplitude, {0, 10, 0, 10, 1});
+    const std::vector<std::pair<double, double>> expected{{0.1, nan}, {0.3, 3},   {0.5, 7}, {0.6, 4},
+                                                          {1.1, nan}, {1.2, nan}, {2.1, 2}, {2.3, 2}};
+    ASSERT_EQ(reduced.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_TRUE(SameValue(reduced[static_cast<qsizetype>(k)].x(), expected[k].first) &&
+                    SameValue(reduced[static_cast<qsizetype>(k)].y(), expected[k].second))
+            << "point " << k;
 }
 
 }  // namespace
