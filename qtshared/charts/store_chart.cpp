@@ -7,6 +7,7 @@
 #include <QLineSeries>
 
 #include "qtshared/charts/isolated_points.h"
+#include "qtshared/charts/line_reach.h"
 #include "qtshared/charts/pixel_decimation.h"
 
 namespace qtshared {
@@ -137,8 +138,13 @@ void StoreChart::redraw() {
                             static_cast<double>(xCoordinates.valueAt(x->max())), laidOut ? drawnArea_.left() : 0.0,
                             laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
     QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
-    // Values to the axes' coordinates.
-    for (QPointF& point : points) point = QPointF(xCoordinates.of(point.x()), yCoordinates.of(point.y()));
+    // Values to the axes' coordinates; the line runs on to the plot's edges,
+    // but never further than a box around the plot that Qt draws exactly.
+    if (const QCategoryAxis* y = yAxis_.axis)
+        points =
+            DrawnWithinReach(points, xCoordinates, yCoordinates, ReachAround(x->min(), x->max(), y->min(), y->max()));
+    else
+        for (QPointF& point : points) point = QPointF(xCoordinates.of(point.x()), yCoordinates.of(point.y()));
     series_->replace(points);
     // A point that no line joins to another shows as a mark.
     MarkIsolatedPoints(*series_);

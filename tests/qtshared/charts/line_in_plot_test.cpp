@@ -1,0 +1,197 @@
+// A zoomed chart draws its line inside the plot area only, and where the line
+// through the stored points really runs, at any depth of zoom: in the window,
+// in the saved PNG and in the saved SVG. A deep zoom between two points puts
+// them 1e16 pixels and more beyond the plot.
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "qtshared/charts/chart_image_saving.h"
+#include "qtshared/charts/line_reach.h"
+#include "qtshared/charts/store_chart.h"
+#include "qtshared/charts/store_line_chart.h"
+#include "qtshared/store/point_store.h"
+
+namespace {
+
+using qtshared::PointColumn;
+
+// A phase-like run: slow rises and steep drops, as a phase reduced to one turn.
+const QPointF kRun[] = {{1.0e9, 0.5}, {1.1e9, 6.0}, {1.2e9, 0.4}, {1.3e9, 5.9}, {1.4e9, 0.3}};
+
+struct PhaseChart {
+    QChartView view;
+    qtshared::PointStore store;
+    qtshared::StoreChart* binding =
+        qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red, 1), PointColumn::Phase);
+
+    PhaseChart() {
+        view.chart()->legend()->hide();
+        view.setRenderHint(QPainter::Antialiasing, false);
+        view.resize(481, 297);
+        view.show();
+        for (const QPointF& p : kRun) store.append(p.x(), 0, p.y());
+        store.endRun();
+        binding->setStore(&store);
+    }
+
+    // Where the chart shows a value along one axis, as a share of the plot
+    // from its low end, worked out in long double from the value itself.
+    long double share(Qt::Orientation orientation, double value) const {
+        const qtshared::AxisCoordinates c = binding->coordinates(orientation);
+        const auto* axis = qobject_cast<const QValueAxis*>(view.chart()->axes(orientation).value(0));
+        const long double coordinate = (static_cast<long double>(value) - c.offset) * c.scale;
+        return (coordinate - axis->min()) / (static_cast<long double>(axis->max()) - axis->min());
+    }
+    // The plot area in the view's pixels.
+    QRectF plot() const {
+        return view.mapFromScene(view.chart()->mapRectToScene(view.chart()->plotArea())).boundingRect();
+    }
+    // The line through stored points k and k + 1 in the view's pixels: a
+    // piece of it around the point nearest the plot's centre (the points
+    // themselves may lie too far out for a double to place them).
+    QLineF lineThrough(int k) const {
+        const QRectF area = plot();
+        const auto at = [&](const QPointF& p, long double& x, long double& y) {
+            x = area.left() + share(Qt::Horizontal, p.x()) * area.width();
+            y = area.bottom() - share(Qt::Vertical, p.y()) * area.height();
+        };
+        long double ax, ay, bx, by;
+        at(kRun[k], ax, ay);
+        at(kRun[k + 1], bx, by);
+        const long double dx = bx - ax, dy = by - ay;
+        const long double t = ((area.center().x() - ax) * dx + (area.center().y() - ay) * dy) / (dx * dx + dy * dy);
+        const long double length = std::sqrt(dx * dx + dy * dy);
+        const QPointF nearest(static_cast<double>(ax + t * dx), static_cast<double>(ay + t * dy));
+        return {nearest, nearest + QPointF(static_cast<double>(dx / length), static_cast<double>(dy / length))};
+    }
+};
+
+bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
+
+// The red pixels of a picture of the view drawn `scale` pixels per view
+// pixel: none may lie outside the plot (a pixel of frame allowed), and those
+// inside must lie on the line, within a pixel and a half of the view.
+void ExpectLineOnlyWhereItRuns(const QImage& image, double scale, const QRectF& plot, const QLineF& line,
+                               const std::string& what) {
+    const QRectF allowed = plot.adjusted(-1, -1, 1, 1);
+    int onLine = 0;
+    int outside = 0, astray = 0;
+    QPointF firstOutside, firstAstray;
+    double worst = 0;
+    const QPointF direction = (line.p2() - line.p1()) / line.length();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!IsRed(image.pixelColor(x, y))) continue;
+            const QPointF centre = QPointF(x + 0.5, y + 0.5) / scale;
+            if (!allowed.contains(centre)) {
+                if (outside++ == 0) firstOutside = centre;
+                continue;
+            }
+            const QPointF offset = centre - line.p1();
+            const double distance = std::abs(offset.x() * direction.y() - offset.y() * direction.x());
+            worst = std::max(worst, distance);
+            if (distance <= 1.5 + 1 / scale)
+                ++onLine;
+            else if (astray++ == 0)
+                firstAstray = centre;
+        }
+    EXPECT_EQ(outside, 0) << what << ": red outside the plot, first at (" << firstOutside.x() << ", "
+                          << firstOutside.y() << ")";
+    EXPECT_EQ(astray, 0) << what << ": red off the line, first at (" << firstAstray.x() << ", " << firstAstray.y()
+                         << "), up to " << worst << " pixels away";
+    EXPECT_GT(onLine, 100 * scale) << what << ": the line is missing";
+}
+
+std::string Text(const QList<QPointF>& points) {
+    QStringList texts;
+    for (const QPointF& p : points) texts.append(QString("(%1, %2)").arg(p.x(), 0, 'g', 6).arg(p.y(), 0, 'g', 6));
+    return texts.join(' ').toStdString();
+}
+
+// The line cut to a box of [0, 10] x [0, 10], coordinates equal to values.
+TEST(LineInPlot, ALineBeyondTheBoxRunsAlongItsEdgeAndTheRestStays) {
+    constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        QList<QPointF> values;
+        QList<QPointF> drawn;
+    } kCases[] = {
+        {"all inside, a point drawn twice", {{1, 1}, {2, 3}, {2, 3}, {3, 2}}, {{1, 1}, {2, 3}, {2, 3}, {3, 2}}},
+        {"out by the top and back", {{1, 1}, {2, 30}, {3, 1}}, {{1, 1}, {1.31034, 10}, {2.68966, 10}, {3, 1}}},
+        {"out by the top, back by the right edge, round the corner",
+         {{5, 5}, {15, 30}, {30, 5}, {5, 5}},
+         {{5, 5}, {7, 10}, {10, 10}, {10, 5}, {5, 5}}},
+        {"both ends far out", {{-1e12, -1e12}, {1e12, 1e12}}, {{0, 0}, {10, 10}}},
+        {"gaps stay, a lone point out is left out",
+         {{1, 1}, {kGap, kGap}, {50, 50}, {kGap, 1}, {2, 2}, {3, 3}},
+         {{1, 1}, {kGap, kGap}, {kGap, 1}, {2, 2}, {3, 3}}},
+        {"a segment that misses the box", {{-5, 20}, {20, 40}}, {}},
+    };
+    const qtshared::CoordinateBox box{0, 10, 0, 10};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Text(qtshared::DrawnWithinReach(c.values, {}, {}, box)), Text(c.drawn)) << c.name;
+}
+
+TEST(LineInPlot, AZoomedLineRunsOnlyInsideThePlotAndWhereItsPointsPutIt) {
+    // The plot shows a box around a point of the segment from stored point
+    // `k` to k + 1, the point at the shares (atX, atY) of the box; the box is
+    // `depth` times the segment's extent along each axis, so the line crosses
+    // the plot's corners' diagonal, and the deep boxes put both ends of the
+    // segment far beyond the plot.
+    const struct {
+        const char* name;
+        int k;
+        double along;  // where on the segment the point lies
+        double atX, atY;
+        double depth;
+        double tallness;  // the box's height over the segment's, relative to its width
+    } kCases[] = {
+        {"a drop through the middle", 1, 0.5, 0.5, 0.5, 1e-3, 1},
+        {"a drop, deep", 1, 0.5, 0.5, 0.5, 1e-13, 1},
+        {"a drop near the top left, deep", 1, 0.4, 0.2, 0.9, 1e-14, 3},
+        {"a drop near the bottom right, deep", 1, 0.6, 0.8, 0.1, 1e-14, 0.3},
+        {"a rise across the left and right edges, deep", 2, 0.3, 0.5, 0.5, 1e-14, 30},
+        {"a rise from the first point, deep", 0, 0, 0.3, 0.2, 1e-14, 1},
+        {"a drop to the last stored point, deep", 3, 1, 0.7, 0.2, 1e-14, 0.5},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : kCases) {
+        PhaseChart chart;
+        const QPointF a = kRun[c.k], b = kRun[c.k + 1];
+        const QPointF point = a + (b - a) * c.along;
+        const double width = std::abs(b.x() - a.x()) * c.depth;
+        const double height = std::abs(b.y() - a.y()) * c.depth * c.tallness;
+        chart.binding->showRange(Qt::Horizontal, point.x() - c.atX * width, point.x() + (1 - c.atX) * width);
+        chart.binding->showRange(Qt::Vertical, point.y() - c.atY * height, point.y() + (1 - c.atY) * height);
+        const QImage shown = chart.view.grab().toImage();
+        const QRectF plot = chart.plot();
+        const QLineF line = chart.lineThrough(c.k);
+        const qreal ratio = chart.view.devicePixelRatioF();
+        ExpectLineOnlyWhereItRuns(shown, ratio, plot, line, std::string(c.name) + ", window");
+
+        const QString png = folder.filePath("zoomed.png");
+        const QString svg = folder.filePath("zoomed.svg");
+        ASSERT_TRUE(qtshared::SaveChartImage(chart.view, png)) << c.name;
+        ASSERT_TRUE(qtshared::SaveChartImage(chart.view, svg)) << c.name;
+        ExpectLineOnlyWhereItRuns(QImage(png), qtshared::kPngScale * ratio, plot, line, std::string(c.name) + ", PNG");
+        QImage drawn(chart.view.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), chart.view.size()));
+        painter.end();
+        ExpectLineOnlyWhereItRuns(drawn, 1, plot, line, std::string(c.name) + ", SVG");
+    }
+}
+
+}  // namespace
