@@ -30,7 +30,9 @@ namespace {
 namespace circular = worked::circular;
 using qtshared::ChartReadout;
 
-// The worked example calculated, with the charts' tab in front.
+// The worked example calculated, with the charts' tab in front. Mouse moves
+// go straight to the chart (SendHover): on a scaled screen part of the window
+// lies beyond the screen's edge, where no cursor reaches.
 class ChartAnswerTest : public MirtalWindowTest {
 protected:
     ChartAnswerTest() {
@@ -59,11 +61,10 @@ TEST_F(ChartAnswerTest, TheFirstPointReadsOutAsTheMemosWriteIt) {
         {"Chart1", ',', QString("f = 6,4 ГГц, α = 0,00591785839701665 Нп/м")},
         {"Chart2", ',', QString("f = 6,4 ГГц, φ = 4,5037662034703 рад")},
     };
-    int moves = 0;
     for (const auto& c : cases) {
         SeparatorGuard separator(c.separator);
         QChartView* view = chart(c.chart);
-        Hover(view, pointOf(view, 0) + QPoint(0, ++moves % 2));
+        SendHover(view, pointOf(view, 0));
         const ChartReadout* readout = ChartReadout::of(*view);
         ASSERT_NE(readout, nullptr);
         EXPECT_TRUE(readout->isShown()) << c.chart;
@@ -77,13 +78,12 @@ TEST_F(ChartAnswerTest, TheFirstPointReadsOutAsTheMemosWriteIt) {
 TEST_F(ChartAnswerTest, EveryPointReadsOutItsMemoDigitsWithTheUnits) {
     ASSERT_EQ(errors, QStringList());
     const QStringList frequencies = child<qtshared::MemoBox>("Memo1")->lines();
-    int moves = 0;
     for (const char* name : {"Chart1", "Chart2"}) {
         const bool amplitude = QLatin1String(name) == QLatin1String("Chart1");
         const QStringList values = child<qtshared::MemoBox>(amplitude ? "Memo2" : "Memo4")->lines();
         QChartView* view = chart(name);
         for (const qsizetype row : {0, 1, 7, 13, 20}) {
-            Hover(view, pointOf(view, row) + QPoint(0, ++moves % 2));
+            SendHover(view, pointOf(view, row));
             const ChartReadout* readout = ChartReadout::of(*view);
             ASSERT_EQ(readout->row(), row) << name;
             const QString tail = amplitude ? QStringLiteral(", α = %1 Нп/м").arg(values.value(row))
@@ -144,7 +144,7 @@ TEST_F(ChartAnswerTest, EachChartsMenuSavesTheImageAndTheSweepAsLinesweepWritesI
         answer = folder.filePath(QString("%1.png").arg(name));
         menu->actions()[0]->trigger();
         // Drawn at twice the screen's pixels: a picture for a report.
-        EXPECT_EQ(QImage(answer).size(), view->size() * qtshared::kPngScale) << name;
+        EXPECT_EQ(QImage(answer).size(), view->size() * qtshared::kPngScale * view->devicePixelRatioF()) << name;
         // The drawing as text shows the axis titles with their units (Qt
         // writes the Latin and the Cyrillic part of a title as two texts).
         answer = folder.filePath(QString("%1.svg").arg(name));
