@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QPushButton>
 #include <QTest>
 #include <QValueAxis>
 
 #include "tests/qtshared/chart_probe.h"
+#include "tests/qtshared/line_probe.h"
 #include "qtshared/memos/memo_box.h"
 #include "qtshared/charts/zoom_chart_view.h"
 #include "tests/zorbaks/zorbaks_window_fixture.h"
@@ -104,6 +106,42 @@ TEST_F(KeyboardAndZoomTest, ChartsOfForm3ToForm5ZoomAndForm2sDoesNot) {
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, from);
         EXPECT_EQ(QPair(x->min(), x->max()), fitted) << chart.window;
         window(chart.window)->hide();
+    }
+}
+
+// Zoomed again and again into a drop of a phase chart, down to a span of a
+// few doubles, the two phase windows draw the drop only inside the plot and
+// where it runs between its two points, which end up 1e16 pixels away.
+TEST_F(KeyboardAndZoomTest, ADeepZoomIntoAPhaseDropDrawsItOnlyWhereItRuns) {
+    click("Button1");
+    click("Button3");
+    for (const char* name : {"Form3", "Form5"}) {
+        window(name)->show();
+        qtshared::ZoomChartView* view = Chart(name);
+        SettleChart(view);
+        const QList<QPointF> stored = points(name);
+        qsizetype k = 0;
+        while (k + 1 < stored.size() && !(stored[k + 1].y() < stored[k].y() - 3)) ++k;
+        ASSERT_LT(k + 1, stored.size()) << name << ": no drop";
+        // The caption in the title row is red in Form3.
+        QRectF caption;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                caption = view->mapFromScene(text->sceneBoundingRect()).boundingRect();
+        for (int zoom = 1; zoom <= 12; ++zoom) {
+            // A box of 24 x 24 pixels around the drop at the plot's middle.
+            const QLineF line = DrawnLineThrough(view, stored[k], stored[k + 1]);
+            const QPointF middle = view->chart()->mapFromScene(view->mapToScene(line.p1().toPoint()));
+            view->zoomInto(QRectF(middle - QPointF(12, 12), QSizeF(24, 24)));
+            SettleChart(view);
+            const QImage shown = view->grab().toImage();
+            ExpectRedOnlyOnTheLine(shown, view->devicePixelRatioF(), view,
+                                   DrawnLineThrough(view, stored[k], stored[k + 1]),
+                                   std::string(name) + " after zoom " + std::to_string(zoom), caption);
+        }
+        const double span = ValueMax(view, Qt::Horizontal) - ValueMin(view, Qt::Horizontal);
+        EXPECT_LT(span / ValueMax(view, Qt::Horizontal), 1e-14) << name << ": not a deep zoom";
+        window(name)->hide();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/store_line_chart.h"
 #include "qtshared/store/point_store.h"
+#include "tests/qtshared/line_probe.h"
 
 namespace {
 
@@ -44,74 +45,7 @@ struct PhaseChart {
         store.endRun();
         binding->setStore(&store);
     }
-
-    // Where the chart shows a value along one axis, as a share of the plot
-    // from its low end, worked out in long double from the value itself.
-    long double share(Qt::Orientation orientation, double value) const {
-        const qtshared::AxisCoordinates c = binding->coordinates(orientation);
-        const auto* axis = qobject_cast<const QValueAxis*>(view.chart()->axes(orientation).value(0));
-        const long double coordinate = (static_cast<long double>(value) - c.offset) * c.scale;
-        return (coordinate - axis->min()) / (static_cast<long double>(axis->max()) - axis->min());
-    }
-    // The plot area in the view's pixels.
-    QRectF plot() const {
-        return view.mapFromScene(view.chart()->mapRectToScene(view.chart()->plotArea())).boundingRect();
-    }
-    // The line through stored points k and k + 1 in the view's pixels: a
-    // piece of it around the point nearest the plot's centre (the points
-    // themselves may lie too far out for a double to place them).
-    QLineF lineThrough(int k) const {
-        const QRectF area = plot();
-        const auto at = [&](const QPointF& p, long double& x, long double& y) {
-            x = area.left() + share(Qt::Horizontal, p.x()) * area.width();
-            y = area.bottom() - share(Qt::Vertical, p.y()) * area.height();
-        };
-        long double ax, ay, bx, by;
-        at(kRun[k], ax, ay);
-        at(kRun[k + 1], bx, by);
-        const long double dx = bx - ax, dy = by - ay;
-        const long double t = ((area.center().x() - ax) * dx + (area.center().y() - ay) * dy) / (dx * dx + dy * dy);
-        const long double length = std::sqrt(dx * dx + dy * dy);
-        const QPointF nearest(static_cast<double>(ax + t * dx), static_cast<double>(ay + t * dy));
-        return {nearest, nearest + QPointF(static_cast<double>(dx / length), static_cast<double>(dy / length))};
-    }
 };
-
-bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
-
-// The red pixels of a picture of the view drawn `scale` pixels per view
-// pixel: none may lie outside the plot (a pixel of frame allowed), and those
-// inside must lie on the line, within a pixel and a half of the view.
-void ExpectLineOnlyWhereItRuns(const QImage& image, double scale, const QRectF& plot, const QLineF& line,
-                               const std::string& what) {
-    const QRectF allowed = plot.adjusted(-1, -1, 1, 1);
-    int onLine = 0;
-    int outside = 0, astray = 0;
-    QPointF firstOutside, firstAstray;
-    double worst = 0;
-    const QPointF direction = (line.p2() - line.p1()) / line.length();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (!IsRed(image.pixelColor(x, y))) continue;
-            const QPointF centre = QPointF(x + 0.5, y + 0.5) / scale;
-            if (!allowed.contains(centre)) {
-                if (outside++ == 0) firstOutside = centre;
-                continue;
-            }
-            const QPointF offset = centre - line.p1();
-            const double distance = std::abs(offset.x() * direction.y() - offset.y() * direction.x());
-            worst = std::max(worst, distance);
-            if (distance <= 1.5 + 1 / scale)
-                ++onLine;
-            else if (astray++ == 0)
-                firstAstray = centre;
-        }
-    EXPECT_EQ(outside, 0) << what << ": red outside the plot, first at (" << firstOutside.x() << ", "
-                          << firstOutside.y() << ")";
-    EXPECT_EQ(astray, 0) << what << ": red off the line, first at (" << firstAstray.x() << ", " << firstAstray.y()
-                         << "), up to " << worst << " pixels away";
-    EXPECT_GT(onLine, 100 * scale) << what << ": the line is missing";
-}
 
 std::string Text(const QList<QPointF>& points) {
     QStringList texts;
@@ -175,22 +109,22 @@ TEST(LineInPlot, AZoomedLineRunsOnlyInsideThePlotAndWhereItsPointsPutIt) {
         chart.binding->showRange(Qt::Horizontal, point.x() - c.atX * width, point.x() + (1 - c.atX) * width);
         chart.binding->showRange(Qt::Vertical, point.y() - c.atY * height, point.y() + (1 - c.atY) * height);
         const QImage shown = chart.view.grab().toImage();
-        const QRectF plot = chart.plot();
-        const QLineF line = chart.lineThrough(c.k);
+        const QLineF line = DrawnLineThrough(&chart.view, a, b);
         const qreal ratio = chart.view.devicePixelRatioF();
-        ExpectLineOnlyWhereItRuns(shown, ratio, plot, line, std::string(c.name) + ", window");
+        ExpectRedOnlyOnTheLine(shown, ratio, &chart.view, line, std::string(c.name) + ", window");
 
         const QString png = folder.filePath("zoomed.png");
         const QString svg = folder.filePath("zoomed.svg");
         ASSERT_TRUE(qtshared::SaveChartImage(chart.view, png)) << c.name;
         ASSERT_TRUE(qtshared::SaveChartImage(chart.view, svg)) << c.name;
-        ExpectLineOnlyWhereItRuns(QImage(png), qtshared::kPngScale * ratio, plot, line, std::string(c.name) + ", PNG");
+        ExpectRedOnlyOnTheLine(QImage(png), qtshared::kPngScale * ratio, &chart.view, line,
+                               std::string(c.name) + ", PNG");
         QImage drawn(chart.view.size(), QImage::Format_ARGB32);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
         QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), chart.view.size()));
         painter.end();
-        ExpectLineOnlyWhereItRuns(drawn, 1, plot, line, std::string(c.name) + ", SVG");
+        ExpectRedOnlyOnTheLine(drawn, 1, &chart.view, line, std::string(c.name) + ", SVG");
     }
 }
 
