@@ -1,5 +1,6 @@
 // Enter presses the focused button as Space does, Tab never stops on a
-// chart, and the charts of Form3 to Form5 zoom while Form2's does not.
+// chart, and the charts of Form3 to Form5 zoom while Form2's does not, the
+// phase charts down to a span of a few doubles with their line in its place.
 #include <QApplication>
 #include <QImage>
 #include <QChart>
