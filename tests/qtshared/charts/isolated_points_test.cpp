@@ -20,6 +20,7 @@
 #include "qtshared/charts/store_chart.h"
 #include "qtshared/charts/store_line_chart.h"
 #include "qtshared/store/point_store.h"
+#include "tests/qtshared/store_line_chart_fixture.h"
 
 namespace {
 
@@ -58,23 +59,9 @@ int RedPixels(const QImage& image, const QRect& area) {
     return red;
 }
 
-// A chart view that draws a store's amplitudes with a red line, as the programs do.
-struct StoreLineChart {
-    QChartView view;
-    qtshared::PointStore store;
-    qtshared::StoreChart* binding =
-        qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red, 1), PointColumn::Amplitude);
-
-    StoreLineChart() {
-        view.chart()->legend()->hide();
-        view.resize(481, 297);
-        view.show();
-        binding->setStore(&store);
-    }
-    void run(const QList<QPointF>& points) {
-        for (const QPointF& p : points) store.append(p.x(), p.y(), 0);
-        store.endRun();
-    }
+// A store's amplitudes drawn with a red line.
+struct StoreLineChart : StoreLineChartFixture {
+    StoreLineChart() : StoreLineChartFixture(PointColumn::Amplitude) {}
     // The plot area in the view's pixels, cut by a pixel of its frame.
     QRect plot(double scale = 1) const {
         const QRectF scene = view.chart()->mapToScene(view.chart()->plotArea()).boundingRect();
@@ -87,14 +74,16 @@ TEST(IsolatedPointMark, AOnePointStoreShowsInTheWindowAndInTheSavedPictures) {
     StoreLineChart chart;
     chart.run({{2.5e9, 0.125}});
     ASSERT_EQ(chart.binding->series()->count(), 1);
-    EXPECT_GE(RedPixels(chart.view.grab().toImage(), chart.plot()), 9) << "window";
+    // The window's and the PNG's pixels follow the screen's scale.
+    const double ratio = chart.view.devicePixelRatioF();
+    EXPECT_GE(RedPixels(chart.view.grab().toImage(), chart.plot(ratio)), 9) << "window";
 
     QTemporaryDir folder;
     const QString png = folder.filePath("one.png");
     const QString svg = folder.filePath("one.svg");
     ASSERT_TRUE(qtshared::SaveChartImage(chart.view, png));
     ASSERT_TRUE(qtshared::SaveChartImage(chart.view, svg));
-    EXPECT_GE(RedPixels(QImage(png), chart.plot(qtshared::kPngScale)), 4 * 9) << "PNG";
+    EXPECT_GE(RedPixels(QImage(png), chart.plot(qtshared::kPngScale * ratio)), 4 * 9) << "PNG";
 
     QImage drawn(chart.view.size(), QImage::Format_ARGB32);
     drawn.fill(Qt::white);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "qtshared/charts/store_line_chart.h"
 #include "qtshared/store/point_store.h"
 #include "tests/qtshared/line_probe.h"
+#include "tests/qtshared/store_line_chart_fixture.h"
 
 namespace {
 
@@ -30,20 +32,11 @@ using qtshared::PointColumn;
 // A phase-like run: slow rises and steep drops, as a phase reduced to one turn.
 const QPointF kRun[] = {{1.0e9, 0.5}, {1.1e9, 6.0}, {1.2e9, 0.4}, {1.3e9, 5.9}, {1.4e9, 0.3}};
 
-struct PhaseChart {
-    QChartView view;
-    qtshared::PointStore store;
-    qtshared::StoreChart* binding =
-        qtshared::AddStoreLineSeries(view, QStringLiteral("Series1"), QPen(Qt::red, 1), PointColumn::Phase);
-
-    PhaseChart() {
-        view.chart()->legend()->hide();
+// The phase-like run drawn with a red line, without smoothing.
+struct PhaseChart : StoreLineChartFixture {
+    PhaseChart() : StoreLineChartFixture(PointColumn::Phase) {
         view.setRenderHint(QPainter::Antialiasing, false);
-        view.resize(481, 297);
-        view.show();
-        for (const QPointF& p : kRun) store.append(p.x(), 0, p.y());
-        store.endRun();
-        binding->setStore(&store);
+        run(QList<QPointF>(std::begin(kRun), std::end(kRun)));
     }
 };
 
