@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +18,7 @@
 #include "common/errors.h"
 #include "qtshared/app/handler_connection.h"
 #include "qtshared/app/run_progress.h"
+#include "tests/qtshared/locale_change.h"
 
 namespace {
 
@@ -162,20 +165,26 @@ TEST(ErrorBox, IsAModalStopBoxWithOneOkAndGivesTheFocusBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }));
 }
 
-TEST(CalcApplication, UsesTheClassicFontAndRereadsTheSeparatorOnLocaleChange) {
+// The classic bitmap face has glyphs for one size at one device pixel per
+// pixel and 96 dpi only; on any other screen a scalable face stands in.
+TEST(CalcApplication, UsesTheClassicFaceOnAScreenOfOnePixelPerPixelAt96Dpi) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->devicePixelRatio() != 1.0 || qRound(screen->logicalDotsPerInchX()) != 96 ||
+        qRound(screen->logicalDotsPerInchY()) != 96)
+        GTEST_SKIP() << "the classic bitmap face is used only at one device pixel per pixel and 96 dpi; this screen "
+                        "has "
+                     << screen->devicePixelRatio() << " device pixels per pixel at " << screen->logicalDotsPerInchY()
+                     << " dpi";
     EXPECT_EQ(QApplication::font().family(), "MS Sans Serif");
+}
+
+TEST(CalcApplication, UsesAnElevenPixelFontAndRereadsTheSeparatorOnLocaleChange) {
     EXPECT_EQ(QApplication::font().pixelSize(), 11);
 
-    const QByteArray saved = qgetenv("LC_ALL");
     common::SetDecimalSeparator(',');
-    qputenv("LC_ALL", "C");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
+    AnnounceLocaleChangeToC();
     EXPECT_EQ(common::DecimalSeparator(), '.');
-    if (saved.isNull())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", saved);
     common::LoadDecimalSeparatorFromLocale();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -41,16 +42,17 @@ TEST(PlaceInside, MovesTheFrameJustEnoughToLieInsideTheArea) {
     EXPECT_EQ(PlaceInside(QRect(-34, -5, 901, 480), QRect(1024, 30, 1280, 994)).topLeft(), QPoint(1024, 30));
 }
 
-// A window of absolutely placed controls, as the designs are.
+// A window of absolutely placed controls, as the designs are, small enough
+// for the test screen at every scale (400 x 300 at a scale of 2).
 struct DesignedWindow {
     QWidget window;
     QPushButton* nearCorner = new QPushButton(QStringLiteral("A"), &window);
     QPushButton* farCorner = new QPushButton(QStringLiteral("B"), &window);
 
     DesignedWindow() {
-        window.resize(600, 400);
+        window.resize(360, 240);
         nearCorner->setGeometry(10, 10, 70, 23);
-        farCorner->setGeometry(520, 370, 70, 23);
+        farCorner->setGeometry(280, 210, 70, 23);
         qtshared::KeepOnScreen(window);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -61,10 +63,12 @@ struct DesignedWindow {
 TEST(KeepOnScreen, AtItsDesignedSizeNothingChanges) {
     DesignedWindow designed;
     ASSERT_NE(designed.area(), nullptr);
-    EXPECT_EQ(designed.window.size(), QSize(600, 400));
+    ASSERT_TRUE(designed.window.screen()->availableGeometry().contains(designed.window.frameGeometry()))
+        << "the designed window must fit the screen";
+    EXPECT_EQ(designed.window.size(), QSize(360, 240));
     EXPECT_FALSE(designed.area()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(designed.area()->verticalScrollBar()->isVisible());
-    EXPECT_EQ(designed.farCorner->mapTo(&designed.window, QPoint(0, 0)), QPoint(520, 370));
+    EXPECT_EQ(designed.farCorner->mapTo(&designed.window, QPoint(0, 0)), QPoint(280, 210));
     EXPECT_EQ(designed.farCorner->size(), QSize(70, 23));
     EXPECT_EQ(designed.window.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(designed.area()->focusPolicy(), Qt::NoFocus);
@@ -72,11 +76,11 @@ TEST(KeepOnScreen, AtItsDesignedSizeNothingChanges) {
 
 TEST(KeepOnScreen, ShrunkTheWindowScrollsToEveryControl) {
     DesignedWindow designed;
-    designed.window.resize(300, 200);
+    designed.window.resize(180, 120);
     QApplication::processEvents();
     EXPECT_TRUE(designed.area()->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(designed.area()->verticalScrollBar()->isVisible());
-    EXPECT_EQ(designed.farCorner->geometry(), QRect(520, 370, 70, 23));
+    EXPECT_EQ(designed.farCorner->geometry(), QRect(280, 210, 70, 23));
     designed.area()->horizontalScrollBar()->setValue(designed.area()->horizontalScrollBar()->maximum());
     designed.area()->verticalScrollBar()->setValue(designed.area()->verticalScrollBar()->maximum());
     const QRect shown(designed.farCorner->mapTo(designed.area()->viewport(), QPoint(0, 0)), designed.farCorner->size());

@@ -97,7 +97,10 @@ TEST(ReadoutText, WritesTheMemosDigitsInTheAxesUnits) {
 // 21 points from 6.4 to 9.6 GHz, falling.
 QPointF FallingLine(int k) { return {6.4e9 + k * 1.6e8, 0.0059 - k * 1.3e-4}; }
 
-// 21 points (by default FallingLine) on a zooming chart of 640 × 424.
+// 21 points (by default FallingLine) on a zooming chart of 640 × 424. On a
+// scaled screen its right part lies beyond the test screen's edge, where no
+// cursor reaches: the moves to points all over it go straight to the chart
+// (SendHover).
 struct ReadoutChart {
     qtshared::ZoomChartView view;
     QLineSeries* series = nullptr;
@@ -140,7 +143,7 @@ TEST(ChartReadout, HoverShowsTheNearestPointBesideTheCursor) {
     const QImage before = c.view.grab().toImage();
     for (const qsizetype row : {0, 7, 20}) {
         // A few pixels off the point still names it: the next point is 25 pixels away.
-        Hover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
+        SendHover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
         ASSERT_TRUE(c.readout->isShown()) << row;
         EXPECT_EQ(c.readout->row(), row);
         EXPECT_EQ(c.readout->store(), &c.store);
@@ -157,7 +160,7 @@ TEST(ChartReadout, NamesThePointsOfRangesAFewDoublesWide) {
     // one double apart falling from 1 + 20 * 2^-52.
     ReadoutChart c([](int k) { return QPointF(6.4e9 + k * 0x1p-20, 1 + (20 - k) * 0x1p-52); });
     for (const qsizetype row : {0, 7, 20}) {
-        Hover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
+        SendHover(&c.view, c.pointAt(row) + QPoint(row == 20 ? -3 : 3, 2));
         ASSERT_TRUE(c.readout->isShown()) << row;
         EXPECT_EQ(c.readout->row(), row);
         EXPECT_EQ(c.readout->text(), c.textOf(row));

@@ -97,16 +97,17 @@ TEST_F(ResultSavingTest, CsvFileHoldsExactlyTheHeaderAndThePointLines) {
 // The PNG is the chart drawn again at twice the screen's pixels: brought back
 // to the screen's size it looks as the window does, and its own detail is
 // finer than one screen pixel (an enlarged screenshot would repeat each
-// pixel in a 2 x 2 block).
+// pixel in a 2 x 2 block). The screen's pixels are its device pixels.
 TEST_F(ResultSavingTest, PngHoldsTheViewDrawnAtTwiceTheScreensPixels) {
     EXPECT_TRUE(qtshared::SaveChartImage(view, pathOf("chart.png")));
     QImage saved;
     ASSERT_TRUE(saved.load(pathOf("chart.png"), "png"));
-    ASSERT_EQ(saved.size(), view.size() * 2);
+    const QImage shownPixels = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shownPixels.size(), view.size() * view.devicePixelRatioF());
+    ASSERT_EQ(saved.size(), shownPixels.size() * 2);
     saved = saved.convertToFormat(QImage::Format_ARGB32);
 
-    const QImage shownPixels = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage reduced = saved.scaled(view.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reduced = saved.scaled(shownPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double difference = 0;
     for (int y = 0; y < reduced.height(); ++y)
         for (int x = 0; x < reduced.width(); ++x) {
@@ -170,14 +171,20 @@ TEST_F(ResultSavingTest, SvgOfAZoomedChartShowsTheLineOnlyInsideThePlot) {
     ASSERT_TRUE(qtshared::SaveChartImage(zoomed, pathOf("zoomed.svg")));
     QSvgRenderer renderer(pathOf("zoomed.svg"));
     ASSERT_TRUE(renderer.isValid());
-    QImage drawn(zoomed.size(), QImage::Format_ARGB32);
+    // Drawn back at the screen's device pixels, to compare with the window's.
+    const QImage screen = zoomed.grab(zoomed.viewport()->geometry()).toImage();
+    const qreal ratio = screen.devicePixelRatio();
+    QImage drawn(zoomed.size() * ratio, QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
     renderer.render(&painter, QRectF(QPointF(0, 0), zoomed.size()));
     painter.end();
 
+    // The plot area with a pixel of its frame, in device pixels.
     const QRectF plot = zoomed.chart()->mapToScene(zoomed.chart()->plotArea()).boundingRect();
-    const QRect inside = zoomed.mapFromScene(plot).boundingRect().adjusted(-1, -1, 1, 1);
+    const QRectF inView = zoomed.mapFromScene(plot).boundingRect().adjusted(-1, -1, 1, 1);
+    const QRect inside = QRectF(inView.topLeft() * ratio, inView.size() * ratio).toAlignedRect();
     int redInside = 0;
     QStringList redOutside;
     for (int y = 0; y < drawn.height(); ++y)
@@ -194,7 +201,6 @@ TEST_F(ResultSavingTest, SvgOfAZoomedChartShowsTheLineOnlyInsideThePlot) {
     EXPECT_GT(redInside, 100);
     // Inside, the line is the window's: each of its red pixels on the screen
     // is red in the drawing too, give or take a pixel, up to the plot's edge.
-    const QImage screen = zoomed.grab(zoomed.viewport()->geometry()).toImage();
     const auto isRed = [](const QColor& pixel) {
         return pixel.red() >= 200 && pixel.green() <= 120 && pixel.blue() <= 120;
     };

@@ -94,7 +94,8 @@ TEST_F(SaveActionsTest, SaveImageWritesTheFormatOfTheChosenName) {
 
     answer = folder.filePath("chart.png");
     action->trigger();
-    EXPECT_EQ(QImage(answer, "png").size(), view.size() * qtshared::kPngScale);
+    // Twice the screen's pixels of the view.
+    EXPECT_EQ(QImage(answer, "png").size(), view.size() * qtshared::kPngScale * view.devicePixelRatioF());
     answer = folder.filePath("chart.svg");
     action->trigger();
     EXPECT_TRUE(QSvgRenderer(answer).isValid());
