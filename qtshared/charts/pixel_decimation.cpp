@@ -97,18 +97,30 @@ private:
     qsizetype lastAdded_ = -1;
 };
 
-// The device pixel column a frequency falls in, by the chart's own mapping
-// (x - min) * (width / (max - min)). It never decreases as x grows.
+// The strip of device pixels a frequency falls in, by the chart's own
+// mapping (x - min) * (width / (max - min)); it never decreases as x grows.
+// A line w device pixels wide at device x colours the columns whose centres
+// lie within w / 2 of x: from column ceil(x - w/2 - 1/2) to floor(x + w/2 -
+// 1/2). Points between two places where either end changes colour the same
+// columns, so their extremes stand for them all. A line one pixel wide gives
+// the pixel columns themselves; a wider one (a scaled screen) strips that
+// straddle them.
 class ColumnOf {
 public:
-    explicit ColumnOf(const PixelColumns& grid) : grid_(grid), deltaX_(grid.width / (grid.xHigh - grid.xLow)) {}
+    explicit ColumnOf(const PixelColumns& grid)
+        : grid_(grid),
+          deltaX_(grid.width / (grid.xHigh - grid.xLow)),
+          halfWidth_(std::max(grid.lineWidth, 1.0) / 2 - 0.5) {}
     qint64 operator()(double x) const {
-        return static_cast<qint64>(std::floor(((x - grid_.xLow) * deltaX_ + grid_.left) * grid_.scale));
+        const double device = ((x - grid_.xLow) * deltaX_ + grid_.left) * grid_.scale;
+        return static_cast<qint64>(std::floor(device + halfWidth_)) +
+               static_cast<qint64>(std::floor(device - halfWidth_));
     }
 
 private:
     const PixelColumns& grid_;
     double deltaX_;
+    double halfWidth_;
 };
 
 // Positions begin … end-1 one by one.
@@ -221,7 +233,7 @@ QList<QPointF> DecimateToPixelColumns(const PointStore& store, PointColumn y, co
     if (!measurable) {
         for (qsizetype p = begin; p < end; ++p) out.add(p);
     } else {
-        points.reserve(static_cast<qsizetype>(4 * std::ceil(grid.width * grid.scale)) + 8);
+        points.reserve(static_cast<qsizetype>(8 * std::ceil(grid.width * grid.scale)) + 8);
         const ColumnOf columnOf(grid);
         const int parts = std::min(common::SweepJobs(), static_cast<int>((end - begin) / (kRowsForThreads / 2)));
         if (store.inDeliveryOrder() && end - begin >= kRowsForThreads && parts > 1)

@@ -134,9 +134,15 @@ void StoreChart::redraw() {
     const bool laidOut = drawnArea_.width() >= 1;
     const AxisCoordinates xCoordinates = xAxis_.coordinates;
     const AxisCoordinates yCoordinates = yAxis_.coordinates;
+    const double scale = laidOut ? deviceScale() : 1.0;
+    // The pen is as wide as its width in pixels at the screen's scale: on a
+    // scaled screen the line covers more than one device pixel column.
     const PixelColumns grid{static_cast<double>(xCoordinates.valueAt(x->min())),
-                            static_cast<double>(xCoordinates.valueAt(x->max())), laidOut ? drawnArea_.left() : 0.0,
-                            laidOut ? drawnArea_.width() : 1024.0, laidOut ? deviceScale() : 1.0};
+                            static_cast<double>(xCoordinates.valueAt(x->max())),
+                            laidOut ? drawnArea_.left() : 0.0,
+                            laidOut ? drawnArea_.width() : 1024.0,
+                            scale,
+                            series_->pen().widthF() * scale};
     QList<QPointF> points = DecimateToPixelColumns(*store_, y_, grid);
     // Values to the axes' coordinates; the line runs on to the plot's edges,
     // but never further than a box around the plot that Qt draws exactly.

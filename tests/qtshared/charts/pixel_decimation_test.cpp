@@ -62,6 +62,7 @@ TEST(PixelDecimation, RowsInOrderGiveWhatGoingThroughEveryPositionGives) {
     } cases[] = {
         {"every point", {first, last, 64.5, 512, 1}},
         {"on a high-density screen", {first, last, 64.5, 512, 2}},
+        {"a line wider than a device pixel", {first, last, 64.5, 512, 1.5, 1.5}},
         {"zoomed inside the points", {xs[20000], xs[21000], 64.5, 512, 1}},
         {"fewer points than columns", {xs[150000], xs[150100], 64.5, 512, 1.25}},
         {"between two points", {xs[5] + 0.25, xs[5] + 0.75, 0, 512, 1}},

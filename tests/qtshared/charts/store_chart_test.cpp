@@ -51,15 +51,26 @@ struct LineChart {
     void fixPlotArea() { chart->setPlotArea(QRectF(64.5, 40, 512, 336)); }
 };
 
-// The rows of each pixel column of the plot area that the red line covers.
+// A bound on the points of a reduced drawing of the whole range: four per
+// strip of the line, a strip per device pixel column, two where the line's
+// width in device pixels is fractional (a scale of 1.5).
+double ReducedPointsAtMost(const LineChart& c) {
+    const double ratio = c.view.devicePixelRatioF();
+    return 4 * 640 * ratio * (ratio == std::round(ratio) ? 1 : 2);
+}
+
+// The rows of each device pixel column of the plot area that the red line
+// covers: the reduction is made for the screen's device pixels.
 struct Extent {
     int top = -1, bottom = -1;
 };
 
 std::vector<Extent> RedExtents(QChartView& view, const QRectF& plot) {
     const QImage image = view.grab().toImage();
+    const double ratio = image.devicePixelRatio();
     std::vector<Extent> extents;
-    for (int column = static_cast<int>(plot.left()); column <= static_cast<int>(plot.right()); ++column) {
+    for (int column = static_cast<int>(plot.left() * ratio); column <= static_cast<int>(plot.right() * ratio);
+         ++column) {
         Extent extent;
         for (int row = 0; row < image.height(); ++row) {
             const QColor c = image.pixelColor(column, row);
@@ -82,8 +93,9 @@ void AppendRun(PointStore& store, qsizetype count, const std::function<QPointF(q
 }
 
 // Draws the store through a StoreChart and, beside it, every point through a
-// plain series on the same axes; every pixel column must cover the same rows
-// within one pixel.
+// plain series on the same axes; every device pixel column must cover the
+// same rows within one pixel of the screen (as many device pixels as its
+// scale).
 void ExpectSameDrawing(const PointStore& store, const char* what) {
     LineChart reduced;
     reduced.fixPlotArea();
@@ -108,12 +120,14 @@ void ExpectSameDrawing(const PointStore& store, const char* what) {
     // the next column at its own height, and the reduced line reaches such a
     // point from another direction than the full line does. So a rare column
     // may differ by a few pixels (seen: 2 of 512, by 2-3 pixels), none by more.
+    // The line, its ends and these pixels grow with the screen's scale.
+    const double pixel = reduced.view.devicePixelRatioF();
     int beyondOne = 0;
     for (std::size_t c = 0; c < a.size(); ++c) {
         EXPECT_EQ(a[c].top < 0, b[c].top < 0) << what << ", column " << c;
         const int difference = std::max(std::abs(a[c].top - b[c].top), std::abs(a[c].bottom - b[c].bottom));
-        EXPECT_LE(difference, 3) << what << ", column " << c;
-        if (difference > 1) ++beyondOne;
+        EXPECT_LE(difference, 3 * pixel) << what << ", column " << c;
+        if (difference > pixel) ++beyondOne;
     }
     EXPECT_LE(beyondOne * 100, static_cast<int>(a.size())) << what << ": more than 1 % of the columns differ";
 }
@@ -149,7 +163,7 @@ TEST(StoreChart, ZoomDrawsTheNarrowRangeInFull) {
     auto* binding = new StoreChart(c.series, PointColumn::Amplitude);
     binding->setStore(&store);
     c.view.grab();
-    EXPECT_LT(c.series->count(), 4 * 640);
+    EXPECT_LT(c.series->count(), ReducedPointsAtMost(c));
     int redrawn = 0;
     QObject::connect(c.series, &QXYSeries::pointsReplaced, [&] { ++redrawn; });
 
@@ -168,7 +182,7 @@ TEST(StoreChart, ZoomDrawsTheNarrowRangeInFull) {
     qtshared::FitChartToStore(c.chart);
     EXPECT_EQ(c.x->min(), 0);
     EXPECT_EQ(c.x->max(), 199999);
-    EXPECT_LT(c.series->count(), 4 * 640);
+    EXPECT_LT(c.series->count(), ReducedPointsAtMost(c));
     EXPECT_EQ(c.series->points().first(), QPointF(0, 0));
 }
 
