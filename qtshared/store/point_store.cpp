@@ -73,9 +73,6 @@ void PointStore::place(qsizetype first, std::span<const common::SweepPoint> poin
     }
     // The facts in local variables, chosen without branches: a block's
     // values are copied at the speed of memory.
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    const auto lower = [](double v, double low) { return v < low && v > -kInfinity ? v : low; };
-    const auto higher = [](double v, double high) { return v > high && v < kInfinity ? v : high; };
     std::array<double, kPointColumns> low, high;
     for (std::size_t c = 0; c < kPointColumns; ++c) {
         low[c] = facts.spans[c].low;
@@ -95,12 +92,12 @@ void PointStore::place(qsizetype first, std::span<const common::SweepPoint> poin
             frequency[k] = point.frequency;
             amplitude[k] = point.amplitude;
             phase[k] = point.phase;
-            low[0] = lower(point.frequency, low[0]);
-            low[1] = lower(point.amplitude, low[1]);
-            low[2] = lower(point.phase, low[2]);
-            high[0] = higher(point.frequency, high[0]);
-            high[1] = higher(point.amplitude, high[1]);
-            high[2] = higher(point.phase, high[2]);
+            low[0] = ValueSpan::Lower(point.frequency, low[0]);
+            low[1] = ValueSpan::Lower(point.amplitude, low[1]);
+            low[2] = ValueSpan::Lower(point.phase, low[2]);
+            high[0] = ValueSpan::Higher(point.frequency, high[0]);
+            high[1] = ValueSpan::Higher(point.amplitude, high[1]);
+            high[2] = ValueSpan::Higher(point.phase, high[2]);
             ascending &= point.frequency >= before;
             before = point.frequency;
         }

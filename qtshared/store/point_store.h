@@ -28,9 +28,17 @@ struct ValueSpan {
     double high = -std::numeric_limits<double>::infinity();
     bool empty() const { return !(low <= high); }
     void take(double v) {
-        // Comparisons with NaN are false and infinities are not shown on an axis.
-        if (v < low && v > -std::numeric_limits<double>::infinity()) low = v;
-        if (v > high && v < std::numeric_limits<double>::infinity()) high = v;
+        low = Lower(v, low);
+        high = Higher(v, high);
+    }
+    // The new least or greatest value once v is seen, chosen without a
+    // branch. Comparisons with NaN are false and infinities are not shown on
+    // an axis.
+    static double Lower(double v, double low) {
+        return v < low && v > -std::numeric_limits<double>::infinity() ? v : low;
+    }
+    static double Higher(double v, double high) {
+        return v > high && v < std::numeric_limits<double>::infinity() ? v : high;
     }
 };
 

@@ -23,6 +23,7 @@
 #include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
 #include "tests/qtshared/progress_probe.h"
+#include "tests/qtshared/vector_point_source.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ protected:
         qtshared::SetErrorPresenter({});
     }
 
-    qtshared::PointSource source() {
-        return {[this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }, {}};
-    }
+    qtshared::PointSource source() { return VectorPointSource(points); }
     QStringList filesInFolder() const {
         return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }

@@ -25,6 +25,7 @@
 #include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
 #include "qtshared/files/save_path_dialog.h"
+#include "tests/qtshared/vector_point_source.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ protected:
         qtshared::SetErrorPresenter({});
     }
 
-    qtshared::PointSource source() {
-        return {[this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }, {}};
-    }
+    qtshared::PointSource source() { return VectorPointSource(points); }
     QByteArray contents(const QString& name) const {
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -22,6 +22,7 @@
 #include "qtshared/files/checked_save_file.h"
 #include "qtshared/charts/chart_image_saving.h"
 #include "qtshared/files/result_saving.h"
+#include "tests/qtshared/vector_point_source.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ protected:
 
     bool save(Kind kind, const QString& path) {
         if (kind == Kind::Csv) {
-            const qtshared::PointSource source = {
-                [this] { return points.size(); }, [this](std::size_t index) { return points.at(index); }, {}};
-            return qtshared::SaveSweepCsvFile(source, path);
+            return qtshared::SaveSweepCsvFile(VectorPointSource(points), path);
         }
         return qtshared::SaveChartImage(view, path);
     }
